@@ -1,0 +1,1 @@
+"""Shared code of the tools that turn drawings into pictures."""
