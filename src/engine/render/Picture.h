@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/RefPtr.h"
+
+#include <cstdint>
+
+namespace engine {
+
+class Bitmap;
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+
+    bool isEmpty() const { return width <= 0 || height <= 0; }
+    std::int64_t area() const { return std::int64_t{width} * height; }
+    bool operator==(const PixelSize&) const = default;
+};
+
+/// Whole pixels counted from the top-left corner, as picture files and sheets count them.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    int right() const { return x + width; }
+    int bottom() const { return y + height; }
+    PixelSize size() const { return {width, height}; }
+    bool isEmpty() const { return size().isEmpty(); }
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// Anything that the renderer can show. A picture never changes, and is asked for pixels only once it is on screen,
+/// at the size it has there.
+class Picture : public Ref {
+public:
+    /// Pictures with the same id look the same, and share their pixels.
+    std::uint64_t getId() const { return id; }
+    /// The whole picture; empty if there is nothing to show.
+    const PixelRect& getBounds() const { return bounds; }
+
+    /// The size beyond which rendering `region` gains no detail.
+    virtual PixelSize getFinestSize(const PixelRect& region) const { return region.size(); }
+    virtual bool isSmooth() const { return true; }
+    /// `region` at exactly `size`, or an empty bitmap after a failure.
+    virtual Bitmap render(const PixelRect& region, PixelSize size) = 0;
+    /// Whether `render` is worth a thread of its own, and may run on one while other pictures render.
+    virtual bool rendersInParallel() const { return false; }
+    /// Called on the main thread when no more renderings are expected for now.
+    virtual void finishRendering() {}
+
+protected:
+    Picture(std::uint64_t id, PixelSize size) : id(id), bounds{0, 0, size.width, size.height} {}
+
+private:
+    std::uint64_t id;
+    PixelRect bounds;
+};
+
+} // namespace engine

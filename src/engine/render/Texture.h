@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/render/Picture.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+/// A picture file. Loading reads only its size; the pixels are decoded when it is drawn. Get one from `TextureCache`.
+class Texture : public Picture {
+public:
+    /// The empty texture, which stands in for a missing or damaged file and draws nothing.
+    Texture();
+    Texture(std::string fullPath, PixelSize size);
+    ~Texture() override;
+
+    /// Reports a missing or damaged file as an asset problem and answers the empty texture.
+    static RefPtr<Texture> load(const std::string& path);
+
+    bool isValid() const { return !fullPath.empty(); }
+    const std::string& getFullPath() const { return fullPath; }
+    /// 1 × 1 for the empty texture, so that it is safe to divide by.
+    PixelSize getPixelSize() const;
+    /// In points: the pixel size divided by the content scale factor.
+    Size getContentSize() const;
+
+    /// Without smoothing, an enlarged picture shows its pixels as squares.
+    void setSmooth(bool value) { smooth = value; }
+    bool isSmooth() const override { return smooth; }
+
+    Bitmap render(const PixelRect& region, PixelSize size) override;
+    bool rendersInParallel() const override;
+    void finishRendering() override;
+
+private:
+    std::string fullPath;
+    bool smooth = true;
+    std::unique_ptr<Bitmap> decoded;
+    std::string decodingError;
+};
+
+/// The size in points of so many pixels of a picture file.
+Size pixelsToPoints(PixelSize size);
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+/// One texture for each picture file.
+class TextureCache {
+public:
+    static TextureCache& instance();
+
+    /// Never null: a missing or damaged file is reported and yields the empty texture.
+    RefPtr<Texture> get(const std::string& path);
+    /// Drops the textures that nothing else holds.
+    void removeUnusedTextures();
+    std::size_t size() const { return textures.size(); }
+
+private:
+    TextureCache() = default;
+
+    std::unordered_map<std::string, RefPtr<Texture>> textures;
+};
+
+} // namespace engine

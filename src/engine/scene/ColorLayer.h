@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// A rectangle in the node's colour and opacity.
+class ColorLayer : public Node {
+public:
+    /// As large as the window.
+    static RefPtr<ColorLayer> create(Color4B color);
+    static RefPtr<ColorLayer> create(Color4B color, const Size& size);
+
+    void draw(Renderer& renderer, const Affine& toWorld) override;
+};
+
+} // namespace engine
