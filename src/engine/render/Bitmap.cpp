@@ -1,5 +1,7 @@
 #include "engine/render/Bitmap.h"
 
+#include "engine/core/Color.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -11,7 +13,6 @@ namespace {
 
 constexpr Uint32 SurfaceFormat = SDL_PIXELFORMAT_ABGR8888;
 constexpr Pixel ColorMask = 0x00FFFFFF;
-constexpr unsigned Opaque = 255;
 
 /// A pixel's four channels in 16 bits each (red, blue, green, alpha), so that one multiplication weighs them all.
 using Lanes = std::uint64_t;
@@ -40,7 +41,7 @@ Pixel unpremultiply(Lanes lanes) {
         return static_cast<Pixel>(lanes | lanes >> 24);
     }
     const auto channel = [&](int shift) {
-        return std::min(Opaque, (static_cast<unsigned>(lanes >> shift & 0xFF) * Opaque + alpha / 2) / alpha);
+        return std::min<unsigned>(Opaque, (static_cast<unsigned>(lanes >> shift & 0xFF) * Opaque + alpha / 2) / alpha);
     };
     return makePixel(channel(0), channel(32), channel(16), alpha);
 }

@@ -33,7 +33,7 @@ struct PixelRect {
 
 /// Anything that the renderer can show. A picture never changes, and is asked for pixels only once it is on screen,
 /// at the size it has there.
-class Picture : public Ref {
+class Picture : public RefCounted {
 public:
     /// Pictures with the same id look the same, and share their pixels.
     std::uint64_t getId() const { return id; }

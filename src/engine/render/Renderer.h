@@ -26,7 +26,7 @@ struct Quad {
 struct Vertex {
     /// In world space.
     Vec2 position;
-    Color4B color;
+    Color color;
     /// From (0, 0) at the picture's top-left corner to (1, 1) at its bottom-right one.
     Vec2 uv{};
 
@@ -45,7 +45,7 @@ struct DrawCommand {
     std::uint64_t pictureId = 0;
     PixelRect region{};
     Quad quad{};
-    Color4B color{};
+    Color color{};
     std::size_t firstVertex = 0;
     std::size_t vertexCount = 0;
     Rect clip{};
@@ -70,11 +70,11 @@ public:
     void beginFrame(const Rect& visibleRect);
     const DrawList& getDrawList() const { return list; }
 
-    void drawQuad(Picture& picture, const PixelRect& region, const Quad& quad, Color4B color,
+    void drawQuad(Picture& picture, const PixelRect& region, const Quad& quad, Color color,
                   BlendMode blend = BlendMode::Normal);
     /// The same for pieces that must meet their neighbours without a seam, such as the tiles of a map.
-    void drawTile(Picture& picture, const PixelRect& region, const Quad& quad, Color4B color);
-    void fillQuad(const Quad& quad, Color4B color);
+    void drawTile(Picture& picture, const PixelRect& region, const Quad& quad, Color color);
+    void fillQuad(const Quad& quad, Color color);
     /// Three vertices to a triangle; plain colour if `picture` is null.
     void drawTriangles(std::span<const Vertex> vertices, Picture* picture = nullptr);
 

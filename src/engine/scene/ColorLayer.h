@@ -8,9 +8,10 @@ namespace engine {
 class ColorLayer : public Node {
 public:
     /// As large as the window.
-    static RefPtr<ColorLayer> create(Color4B color);
-    static RefPtr<ColorLayer> create(Color4B color, const Size& size);
+    static RefPtr<ColorLayer> create(Color color);
+    static RefPtr<ColorLayer> create(Color color, Size size);
 
+protected:
     void draw(Renderer& renderer, const Affine& toWorld) override;
 };
 

@@ -12,19 +12,20 @@ public:
     static RefPtr<DrawNode> create();
 
     /// `from` and `to` are opposite corners.
-    void drawSolidRect(Vec2 from, Vec2 to, Color4F color);
-    void drawLine(Vec2 from, Vec2 to, float width, Color4F color);
-    void drawSolidCircle(Vec2 center, float radius, Color4F color);
+    void drawSolidRect(Vec2 from, Vec2 to, Color color);
+    void drawLine(Vec2 from, Vec2 to, float width, Color color);
+    void drawSolidCircle(Vec2 centre, float radius, Color color);
     /// The polygon must be convex.
-    void drawSolidPolygon(std::vector<Vec2> corners, Color4F color);
+    void drawSolidPolygon(std::vector<Vec2> corners, Color color);
     void clear() { shapes.clear(); }
 
     struct Shape {
         std::vector<Vec2> corners;
-        Color4F color;
+        Color color;
     };
     const std::vector<Shape>& getShapes() const { return shapes; }
 
+protected:
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 private:

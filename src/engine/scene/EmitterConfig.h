@@ -1,13 +1,16 @@
 #pragma once
 
-#include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 #include "engine/render/Renderer.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
 namespace engine {
+
+/// Red, green, blue and alpha, each from 0 to 1.
+using ColorShares = std::array<float, 4>;
 
 /// Each particle draws its own value from `value` ± `variance`.
 template <typename T>
@@ -43,8 +46,8 @@ struct EmitterConfig {
     Varying<float> endSize{SameAsStart, 0};
     Varying<float> startSpin;
     Varying<float> endSpin;
-    Varying<Color4F> startColor{{1, 1, 1, 1}, {0, 0, 0, 0}};
-    Varying<Color4F> endColor{{1, 1, 1, 1}, {0, 0, 0, 0}};
+    Varying<ColorShares> startColor{{1, 1, 1, 1}, {0, 0, 0, 0}};
+    Varying<ColorShares> endColor{{1, 1, 1, 1}, {0, 0, 0, 0}};
     BlendMode blendMode = BlendMode::Normal;
 
     Vec2 gravity;

@@ -21,7 +21,7 @@ public:
     ~Label() override;
 
     static RefPtr<Label> create(const std::string& text, const std::string& fontName, float fontSize,
-                                const Size& dimensions = {}, HorizontalAlignment horizontal = HorizontalAlignment::Left,
+                                Size dimensions = {}, HorizontalAlignment horizontal = HorizontalAlignment::Left,
                                 VerticalAlignment vertical = VerticalAlignment::Top);
 
     void setString(const std::string& value);
@@ -36,8 +36,8 @@ public:
     void enableBold();
 
     /// A width or height of 0 follows the text. A width also wraps it. Text that is too tall is not cut off.
-    void setDimensions(const Size& dimensions);
-    const Size& getDimensions() const { return format.dimensions; }
+    void setDimensions(Size dimensions);
+    Size getDimensions() const { return format.dimensions; }
     /// Wraps the text without fixing the label's width.
     void setMaxLineWidth(float width);
     /// Makes the height follow the text whatever the dimensions say.
@@ -46,13 +46,14 @@ public:
     void setVerticalAlignment(VerticalAlignment alignment);
 
     /// White at first.
-    void setTextColor(Color4B color);
-    Color4B getTextColor() const { return paint.color; }
-    void enableOutline(Color4B color, float width);
-    void enableShadow(Color4B color, Vec2 offset);
+    void setTextColor(Color color);
+    Color getTextColor() const { return paint.color; }
+    void enableOutline(Color color, float width);
+    void enableShadow(Color color, Vec2 offset);
     void enableUnderline();
     const TextPaint& getPaint() const { return paint; }
 
+protected:
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 private:

@@ -15,15 +15,16 @@ class MotionStreak : public Node {
 public:
     MotionStreak(float fadeTime, float minSegment, float strokeWidth, RefPtr<Texture> texture);
 
-    static RefPtr<MotionStreak> create(float fadeTime, float minSegment, float strokeWidth, Color3B color,
+    static RefPtr<MotionStreak> create(float fadeTime, float minSegment, float strokeWidth, Color color,
                                        const std::string& texturePath);
 
     /// Moves the ribbon's head, in the parent's space; the node itself stays at the origin.
-    void setPosition(const Vec2& position) override;
-    using Node::setPosition;
+    void setPosition(Vec2 position) override;
     std::size_t getPointCount() const { return points.size(); }
 
     void update(float dt) override;
+
+protected:
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 private:

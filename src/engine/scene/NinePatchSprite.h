@@ -20,6 +20,7 @@ public:
     void setSlicingEnabled(bool value) { slicingEnabled = value; }
     bool isSlicingEnabled() const { return slicingEnabled; }
 
+protected:
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 private:

@@ -41,6 +41,8 @@ public:
     int getParticleCount() const;
 
     void update(float dt) override;
+
+protected:
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 private:

@@ -6,11 +6,11 @@
 namespace engine {
 
 struct RadialGradient {
-    Color4B innerColor{0, 0, 0, 0};
+    Color innerColor{0, 0, 0, 0};
     /// The colour at the radius and beyond it.
-    Color4B outerColor{0, 0, 0, 0};
+    Color outerColor{0, 0, 0, 0};
     float radius = 0;
-    Vec2 center{};
+    Vec2 centre{};
     /// The fraction of the radius that keeps the inner colour.
     float expand = 0;
 };
@@ -25,6 +25,7 @@ public:
     void setGradient(const RadialGradient& value);
     const RadialGradient& getGradient() const { return gradient; }
 
+protected:
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 private:

@@ -37,6 +37,7 @@ public:
     bool isFlippedY() const { return flippedY; }
     void setBlendMode(BlendMode value) { blendMode = value; }
 
+protected:
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 private:

@@ -7,7 +7,7 @@
 namespace engine {
 
 /// A region of a texture.
-class SpriteFrame : public Ref {
+class SpriteFrame : public RefCounted {
 public:
     SpriteFrame(RefPtr<Texture> texture, const PixelRect& region, std::string name = {});
 

@@ -27,10 +27,10 @@ struct TextFormat {
 
 /// How the characters are painted. Lengths are in points.
 struct TextPaint {
-    Color4B color{255, 255, 255, 255};
-    Color4B outlineColor{0, 0, 0, 0};
+    Color color{255, 255, 255, 255};
+    Color outlineColor{0, 0, 0, 0};
     float outlineWidth = 0;
-    Color4B shadowColor{0, 0, 0, 0};
+    Color shadowColor{0, 0, 0, 0};
     Vec2 shadowOffset{};
     bool underline = false;
 };
