@@ -6,7 +6,7 @@
 namespace engine {
 
 class Label;
-class Sprite;
+class NinePatchSprite;
 
 /// As large as its normal picture, unless it is given a size. Touch is on from the start.
 class Button : public Widget {
@@ -38,8 +38,8 @@ private:
     void draw(Renderer& renderer, const Affine& toWorld) override;
     void layOut();
 
-    RefPtr<Sprite> normalPicture;
-    RefPtr<Sprite> highlightedPicture;
+    RefPtr<NinePatchSprite> normalPicture;
+    RefPtr<NinePatchSprite> highlightedPicture;
     RefPtr<Label> title;
     BrightStyle brightStyle = BrightStyle::Normal;
     bool ninePatch = false;

@@ -46,11 +46,12 @@ private:
     void onTouch(TouchPhase phase) override;
     void onTextTyped(std::string_view utf8) override;
     void onKeyPressed(Key key) override;
-    void draw(Renderer& renderer, const Affine& toWorld) override;
 
     bool accepts(char byte) const;
     void insert(std::string_view utf8);
     void erase(std::size_t from, std::size_t to);
+    void moveCaret(std::size_t to);
+    Rect getTextArea() const;
     void layOut();
 
     RefPtr<Node> background;

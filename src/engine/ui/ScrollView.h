@@ -32,6 +32,7 @@ public:
 private:
     void onTouch(TouchPhase phase) override;
     bool onWheel(float notches) override;
+    bool endsTouchesAnywhere() const override { return true; }
 
     /// Points from the left or top end.
     float getOffset() const;

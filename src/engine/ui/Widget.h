@@ -41,6 +41,8 @@ protected:
     /// Runs before the callbacks.
     virtual void onTouch(TouchPhase /*phase*/) {}
     virtual bool onWheel(float /*notches*/) { return false; }
+    /// Whether a touch that ends outside still ends as Ended.
+    virtual bool endsTouchesAnywhere() const { return false; }
 
     /// Draws a node that belongs to the widget without being its child, in the widget's tint and opacity.
     void drawPart(Node* part, Renderer& renderer, const Affine& toWorld) const;
