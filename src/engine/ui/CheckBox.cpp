@@ -9,8 +9,10 @@ RefPtr<CheckBox> CheckBox::create(const Pictures& pictures) {
 }
 
 CheckBox::CheckBox(const Pictures& pictures)
-    : box(Sprite::create(pictures.box)), pressedBox(Sprite::create(pictures.pressedBox)),
-      tick(Sprite::create(pictures.tick)), disabledBox(Sprite::create(pictures.disabledBox)),
+    : box(Sprite::create(pictures.box)),
+      pressedBox(Sprite::create(pictures.pressedBox)),
+      tick(Sprite::create(pictures.tick)),
+      disabledBox(Sprite::create(pictures.disabledBox)),
       disabledTick(Sprite::create(pictures.disabledTick)) {
     Widget::setContentSize(box->getContentSize());
     for (const auto& picture : {box, pressedBox, tick, disabledBox, disabledTick})

@@ -46,7 +46,8 @@ RefPtr<EditBox> EditBox::create(Size size, const std::string& ninePatchFile) {
 }
 
 EditBox::EditBox(Size size, RefPtr<Node> picture)
-    : background(std::move(picture)), textLabel(Label::create("", DefaultFont, size.height * DefaultFontSize)),
+    : background(std::move(picture)),
+      textLabel(Label::create("", DefaultFont, size.height * DefaultFontSize)),
       placeholderLabel(Label::create("", DefaultFont, size.height * DefaultFontSize)),
       caretBar(ColorLayer::create(Color::Black, {CaretWidth, size.height * CaretHeight})) {
     Widget::setContentSize(size);

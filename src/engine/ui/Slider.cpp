@@ -10,7 +10,8 @@ RefPtr<Slider> Slider::create(RefPtr<Sprite> background, RefPtr<Sprite> progress
 }
 
 Slider::Slider(RefPtr<Sprite> backgroundPicture, RefPtr<Sprite> progressPicture, RefPtr<Sprite> thumbPicture)
-    : background(std::move(backgroundPicture)), progress(makeNode<LoadingBar>(std::move(progressPicture))),
+    : background(std::move(backgroundPicture)),
+      progress(makeNode<LoadingBar>(std::move(progressPicture))),
       thumb(std::move(thumbPicture)) {
     const Size size = background->getContentSize();
     Widget::setContentSize(size);
