@@ -66,6 +66,7 @@ private:
     ~Audio();
 
     int start(const std::string& path, bool looped, float volume);
+    void setAllPaused(bool paused);
     const Sound* find(int id) const;
     bool isOver(int id, const Sound& sound) const;
 

@@ -42,6 +42,8 @@ public:
     std::optional<std::string> read(const std::string& path) const;
     /// The same for a file that ought to be there: a failure is reported as an asset problem.
     std::optional<std::string> readAsset(const std::string& path) const;
+    /// Words for the log after `read` has failed.
+    std::string whyUnreadable(const std::string& path) const;
 
     /// "a/b/" for "a/b/c.png", and "" for "c.png".
     static std::string directoryOf(std::string_view path);

@@ -14,7 +14,8 @@ public:
     static Settings& instance();
 
 private:
-    using KeyValueStore::KeyValueStore;
+    Settings() = default;
+    explicit Settings(std::string path) : KeyValueStore(std::move(path)) {}
 };
 
 } // namespace engine

@@ -1,0 +1,23 @@
+#include "engine/io/TextParsing.h"
+
+namespace engine {
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view WhiteSpace = " \t\r\n";
+    const auto first = text.find_first_not_of(WhiteSpace);
+    if (first == std::string_view::npos)
+        return text.substr(text.size());
+    return text.substr(first, text.find_last_not_of(WhiteSpace) + 1 - first);
+}
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (auto end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
+        pieces.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    pieces.push_back(text);
+    return pieces;
+}
+
+} // namespace engine
