@@ -40,7 +40,7 @@ std::unique_ptr<Mixer> Mixer::open() {
         Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Stereo, BufferSamples, nullptr, NoFormatChanges) == 0)
         return std::unique_ptr<Mixer>(new Mixer);
 
-    logInfo("No sound: " + lastError());
+    log("No sound: " + lastError());
     if (initialised)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;

@@ -95,7 +95,7 @@ bool writeAtomically(const std::string& path, std::string_view contents) {
     const std::string reason = std::generic_category().message(errno);
     if (file.isOpen())
         ::unlink(temporary.c_str());
-    logError("Cannot write " + path + ": " + reason);
+    log("Cannot write " + path + ": " + reason);
     return false;
 }
 

@@ -16,14 +16,14 @@ std::optional<Json> readStoredValues(const std::string& path) {
 
     const auto text = files::read(path);
     if (!text) {
-        logError("Cannot read " + path);
+        log("Cannot read " + path);
         return std::nullopt;
     }
     if (auto stored = Json::parse(*text); stored && stored->isObject())
         return stored;
 
     const auto aside = files::keepAside(path);
-    logError(path + " is damaged and " + (aside ? "was kept as " + *aside : "cannot be moved aside"));
+    log(path + " is damaged and " + (aside ? "was kept as " + *aside : "cannot be moved aside"));
     return aside ? std::optional(Json::object()) : std::nullopt;
 }
 

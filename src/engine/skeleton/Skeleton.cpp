@@ -100,32 +100,31 @@ std::string Skeleton::getAttachmentName(std::string_view slotName) const {
     return slot ? shown.slots[*slot].attachment : "";
 }
 
-std::vector<Skeleton::VisiblePart> Skeleton::getVisibleParts() const {
-    std::vector<Affine> boneToSkeleton;
-    boneToSkeleton.reserve(data->bones.size());
+std::vector<Skeleton::Part> Skeleton::getParts(const Affine& toSpace) const {
+    std::vector<Affine> boneToSpace;
+    boneToSpace.reserve(data->bones.size());
     for (std::size_t bone = 0; bone < data->bones.size(); ++bone) {
         const Affine toParent = shown.bones[bone].toParent();
         const auto parent = data->bones[bone].parent;
-        boneToSkeleton.push_back(parent ? boneToSkeleton[*parent] * toParent : toParent);
+        boneToSpace.push_back((parent ? boneToSpace[*parent] : toSpace) * toParent);
     }
 
-    std::vector<VisiblePart> parts;
+    std::vector<Part> parts;
     for (std::size_t slot = 0; slot < data->slots.size(); ++slot) {
         const SlotPose& pose = shown.slots[slot];
-        const Attachment* attachment = data->findAttachment(skin, slot, pose.attachment);
-        if (attachment && pose.tint.alpha > 0)
-            parts.push_back({attachment, boneToSkeleton[data->slots[slot].bone] * attachment->toBone, pose.tint});
+        if (const Attachment* attachment = data->findAttachment(skin, slot, pose.attachment))
+            parts.push_back({attachment, boneToSpace[data->slots[slot].bone] * attachment->toBone, pose.tint});
     }
     return parts;
 }
 
-Rect Skeleton::getBounds() const {
+Rect Skeleton::getBounds(const Affine& toSpace) const {
     std::optional<Rect> bounds;
-    for (const VisiblePart& part : getVisibleParts()) {
-        const Rect box = part.toSkeleton.apply(part.attachment->rect());
+    for (const Part& part : getParts(toSpace)) {
+        const Rect box = part.transform.apply(part.attachment->rect());
         bounds = bounds ? bounds->united(box) : box;
     }
-    return bounds.value_or(Rect{});
+    return bounds.value_or(toSpace.apply(Rect{}));
 }
 
 } // namespace engine

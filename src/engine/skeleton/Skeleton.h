@@ -22,10 +22,10 @@ public:
         int track = 0;
         const SkeletonEvent* event = nullptr;
     };
-    struct VisiblePart {
+    struct Part {
         const Attachment* attachment;
-        /// From the attachment's centre to the skeleton's space.
-        Affine toSkeleton;
+        /// From the attachment's own space to the one that was asked for.
+        Affine transform;
         Tint tint;
     };
 
@@ -52,10 +52,10 @@ public:
     /// Empty if the slot shows nothing or does not exist.
     std::string getAttachmentName(std::string_view slotName) const;
 
-    /// Back to front.
-    std::vector<VisiblePart> getVisibleParts() const;
-    /// Encloses the visible parts; an empty rectangle at the origin if there are none.
-    Rect getBounds() const;
+    /// What the slots hold, back to front, in the space into which `toSpace` maps the skeleton's.
+    std::vector<Part> getParts(const Affine& toSpace = {}) const;
+    /// Encloses the parts; an empty rectangle at the skeleton's origin if there are none.
+    Rect getBounds(const Affine& toSpace = {}) const;
 
 private:
     struct Track {

@@ -1,8 +1,5 @@
 #include "engine/skeleton/SkeletonData.h"
 
-#include <cmath>
-#include <numbers>
-
 namespace engine {
 
 namespace {
@@ -18,10 +15,7 @@ const typename Map::mapped_type* findIn(const Map* map, const Name& name) {
 } // namespace
 
 Affine BonePose::toParent() const {
-    const float radians = rotation * std::numbers::pi_v<float> / 180;
-    const float cosine = std::cos(radians);
-    const float sine = std::sin(radians);
-    return {cosine * scale.x, sine * scale.x, -sine * scale.y, cosine * scale.y, position.x, position.y};
+    return Affine::compose(position, toRadians(rotation), scale);
 }
 
 void SkeletonAnimation::apply(float time, const Pose& setup, Pose& pose) const {

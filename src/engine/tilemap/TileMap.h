@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/tilemap/MapData.h"
 
@@ -9,6 +8,8 @@
 #include <vector>
 
 namespace engine {
+
+class Texture;
 
 /// A map from the Tiled editor: draws its tile layers and hands out its object groups. The content size is the map's
 /// size in pixels divided by the content scale factor.
