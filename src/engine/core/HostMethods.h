@@ -16,6 +16,13 @@ using HostValue = std::variant<std::monostate, bool, std::int64_t, double, std::
 using HostArguments = std::vector<HostValue>;
 using HostMethod = std::function<HostValue(const HostArguments&)>;
 
+/// The value if it is a T; false, zero or the empty text if not.
+template <class T>
+T hostValueAs(const HostValue& value) {
+    const T* held = std::get_if<T>(&value);
+    return held ? *held : T();
+}
+
 /// The static methods that the host offers the game. A class path may have dots or slashes. Any thread.
 class HostMethods {
 public:

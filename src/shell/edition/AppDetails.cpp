@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "shell/edition/PackageIds.h"
+#include "shell/localisation/LocaleText.h"
 #include "shell/platform/JavaBridge.h"
 
 #include <ctime>
@@ -21,7 +22,7 @@ bool askWhether(const char* method) {
 
 bool isEdition(const char* packageId) {
     const std::string packageName = AppDetails::getAppIdentifier();
-    log::info("AppDetails_Android: Is tally arches app: %s and %s", packageName.c_str(), packageId);
+    log(formatText("AppDetails_Android: Is tally arches app: %s and %s", {packageName, packageId}));
     return packageName == packageId;
 }
 

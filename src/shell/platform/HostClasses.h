@@ -34,3 +34,12 @@ inline constexpr const char* ShowAlert =
     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;";
 
 } // namespace HostSignature
+
+/// What the host reports for each button of an alert.
+namespace HostAlertButton {
+
+inline constexpr int First = -2;
+inline constexpr int Second = -1;
+inline constexpr int Third = -3;
+
+} // namespace HostAlertButton
