@@ -15,7 +15,7 @@ RefPtr<Node> Node::create() {
 
 Node::~Node() {
     for (const auto& child : children)
-        child->parent = nullptr;
+        child->setParent(nullptr);
     for (const auto& action : actions)
         action->abandon();
 }
@@ -61,7 +61,7 @@ void Node::addChild(const RefPtr<Node>& child, int z) {
     const RefPtr<Node> added = child;
     added->removeFromParent(false);
     added->zOrder = z;
-    added->parent = this;
+    added->setParent(this);
     insertChild(added);
     if (running)
         added->enter();
@@ -93,7 +93,7 @@ void Node::removeChild(Node* child, bool withCleanup) {
         child->cleanup();
     // The exit hook may have moved it already.
     if (child->parent == this) {
-        child->parent = nullptr;
+        child->setParent(nullptr);
         std::erase(children, child);
     }
 }

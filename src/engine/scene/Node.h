@@ -167,6 +167,8 @@ public:
 protected:
     /// Draws the node itself; `toWorld` maps its content space to the window's points.
     virtual void draw(Renderer& /*renderer*/, const Affine& /*toWorld*/) {}
+    /// The node gets a parent, or loses it through removal or the parent's destruction. Overrides call the base first.
+    virtual void setParent(Node* newParent) { parent = newParent; }
 
 private:
     friend class ActionRunner;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "presentation/characters/SkeletonCharacter.h"
+
+/// The player character.
+class Zupo : public SkeletonCharacter, public GoodCharacter, public BadCharacter {
+public:
+    /// The states, each with its face.
+    enum Face { Angry, Pugg, Happy, Surprised, Ecstatic, Thinking };
+
+    static engine::RefPtr<Zupo> create() { return make<Zupo>(); }
+
+    bool initCharacter() override { return initCharacter(Thinking); }
+    bool initCharacter(int initialState) override;
+    bool initCharacterWithName(int initialState, const std::string& skeletonName);
+    std::string className() const override { return "Zupo"; }
+
+    /// Changes the face; the blink stays that of the state at loading.
+    void setState(int newState) override;
+    std::string getFaceExpressionForCurrentState() const;
+    void resetCharacter() override;
+
+    /// Starts the run.
+    void onAboutToMoveSideways() override;
+    void stopMovingSideways() override;
+    void onAboutToMoveUp() override;
+    void onAboutToConsumeConsumable() override;
+
+    bool hasHealth() const override { return false; }
+    IconSize computeIconSizeFromContext(Context) const override { return IconSize::Large; }
+
+private:
+    std::string getPrefix() const override;
+    bool hasFeelings() const override { return true; }
+    std::map<std::string, std::string> getSlotVsAttachmentsForCurrentState() const override;
+    void onResetCharacter() override { state = Thinking; }
+
+    int state = Thinking;
+};

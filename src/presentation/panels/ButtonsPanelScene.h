@@ -1,0 +1,72 @@
+#pragma once
+
+#include "shell/app/VantorelLayerBase.h"
+
+enum class ButtonsPanelMode { PauseMenu, HomeSettings };
+
+/// Where a button goes, given a reference button.
+enum class ButtonsPanelDirection { TopCentre, Left, Right, Below, Centre, BottomLeft, BottomRight };
+
+/// The pause menu of a level and the settings panel of Home. It decides nothing: each button calls a selector that
+/// the creator gave to one of the set-up functions.
+class ButtonsPanelScene : public VantorelLayerBase {
+public:
+    /// Gets the button.
+    using Selector = std::function<void(engine::Node* sender)>;
+
+    struct Selectors {
+        Selector resume{};
+        Selector quit{};
+        Selector restart{};
+        Selector sound{};
+        Selector music{};
+        Selector hints{};
+        Selector rateUs{};
+        Selector language{};
+    };
+
+    static engine::RefPtr<ButtonsPanelScene> create();
+
+    /// The target is not kept alive, and nothing is called once it is gone: selectors may capture its plain `this`.
+    void setupForPauseMenu(Selectors newSelectors, engine::RefCounted* newTarget);
+    /// The hand button closes this panel through the screen base, without the quit selector.
+    void setupForHome(Selectors newSelectors, engine::RefCounted* newTarget);
+
+    void onEnter() override;
+    void onExit() override;
+    std::string className() const override { return "ButtonsPanelScene"; }
+
+    const Selectors& getSelectors() const { return selectors; }
+    engine::RefCounted* getTarget() const { return target.get(); }
+    ButtonsPanelMode getPanelMode() const { return panelMode; }
+
+    bool isLanguagePanelShown() const;
+    /// Shows the flags in place of the buttons.
+    void showLanguagePanel();
+    /// Brings the buttons back, with captions in the language that may just have been chosen.
+    void hideLanguagePanel();
+
+    /// A direction that needs a reference and has none gives (0, 0).
+    engine::Vec2 getPositionForWithReferenceWithDirection(const engine::Node& button, const engine::Node* reference,
+                                                          ButtonsPanelDirection direction) const;
+
+    void musicSelectorWrapped();
+    void soundSelectorWrapped();
+
+private:
+    struct ButtonPlan;
+
+    void setup(Selectors newSelectors, engine::RefCounted* newTarget, ButtonsPanelMode mode);
+    void addPauseMenuButtons();
+    void addHomeSettingsButtons();
+    engine::Button* addControlButton(const ButtonPlan& plan, Selector Selectors::*selector);
+    engine::Button* addToggleButton(const ButtonPlan& plan, bool isEnabled, void (ButtonsPanelScene::*wrapper)());
+    void addButton(const engine::RefPtr<engine::Button>& button, const ButtonPlan& plan);
+    void performWrappedSelectorSel(int buttonTag, const Selector& selector, bool wasEnabled);
+    void perform(const Selector& selector, engine::Node* sender);
+
+    Selectors selectors;
+    engine::WeakPtr<engine::RefCounted> target;
+    ButtonsPanelMode panelMode = ButtonsPanelMode::PauseMenu;
+    engine::RefPtr<engine::Node> container;
+};
