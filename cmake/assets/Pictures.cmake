@@ -1,4 +1,5 @@
 # assets/pictures/<path>.svg becomes <path>.png.
+# <path>.jpeg.svg becomes <path>.jpeg, with PNG data all the same: the engine goes by a file's content.
 # The drawings in assets/pictures/<path>.sheet/ become the sprite sheet <path>.png and <path>.plist.
 
 set(root ${ASSET_SOURCE_DIR}/pictures)
@@ -7,8 +8,11 @@ function(add_picture path source)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "OUTPUT;DEPENDS")
     string(MAKE_C_IDENTIFIER ${path} name)
     set(depfile ${ASSET_WORK_DIR}/${name}.d)
-    add_asset(OUTPUT ${path}.png ${arg_OUTPUT}
-        TOOL make_picture.py ${source} ${ASSET_OUTPUT_DIR}/${path}.png --depfile ${depfile}
+    if(NOT path MATCHES "\\.jpeg$")
+        string(APPEND path .png)
+    endif()
+    add_asset(OUTPUT ${path} ${arg_OUTPUT}
+        TOOL make_picture.py ${source} ${ASSET_OUTPUT_DIR}/${path} --depfile ${depfile}
         DEPENDS ${arg_DEPENDS} ${ASSET_ART_MODULES}
         DEPFILE ${depfile})
 endfunction()
