@@ -12,7 +12,7 @@ CURLED = 0.4
 HEAVIEST = 11  # stands for every larger number too, so its tummy is wide enough for three digits
 SIDES = {"left": -1, "right": 1}
 
-rig = Rig(bounds=(-116, -58, 232, 116), pixels_per_unit=1)
+rig = Rig(bounds=(-116, -58, 232, 116), pixels_per_unit=1.25)
 
 rig.bone("size", "root", scale=CURLED)
 rig.bone("bat", "size")
@@ -35,7 +35,7 @@ for number in range(HEAVIEST + 1):
 
     hover = rig.animation(f"up_down_{number}", 4.2 - 1.2 * load)
     hover.bone("size", scale=1 / CURLED)
-    hover.bone("bat", y=wave(4, 3, about=-2), angle=wave(2.5, 1))
+    hover.bone("bat", y=wave(4, 3, about=2), angle=wave(2.5, 1))
     hover.bone("body", scale_x=girth, stretch=wave(0.015, 3, 0.2))
     hover.bone("face", y=wave(1.5, 3, 0.15))
     hover.bone("feet", y=wave(3, 3, 0.2), angle=wave(5, 3, 0.3))

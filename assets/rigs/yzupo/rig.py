@@ -3,7 +3,7 @@
 from art.motion import add, hop, keys, snap, times, wave
 from art.rig import Rig
 
-rig = Rig(bounds=(-190, 0, 380, 424), pixels_per_unit=1.6)
+rig = Rig(bounds=(-190, 0, 380, 424), pixels_per_unit=2)
 
 rig.bone("hips", "root", y=88)
 rig.bone("leg_back", "hips", x=-44)
@@ -124,9 +124,9 @@ def run(name, seconds, strides, bounce):
     animation.bone("face", x=12, y=wave(4, steps, 0.42))
     animation.bone("pupils", x=5)
     animation.bone("tank", y=wave(7, steps, 0.5), angle=wave(4, steps, 0.55))
-    for side, inwards, lag in (("back", 26, 0), ("front", -22, 0.5)):
+    for side, inwards, lag in (("back", 40, 0), ("front", -34, 0.5)):
         # The foot is lifted while the leg swings forwards.
-        animation.bone(f"leg_{side}", x=wave(20, strides, lag, inwards), y=wave(9, strides, lag - 0.25, 0),
+        animation.bone(f"leg_{side}", x=wave(26, strides, lag, inwards), y=wave(9, strides, lag - 0.25, 0),
                        angle=wave(46, strides, lag, -2))
         animation.bone(f"boot_{side}", angle=wave(14, strides, lag + 0.2, 0))
     animation.bone("arm_back", angle=wave(52, strides, 0.04, 4))
