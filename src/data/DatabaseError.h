@@ -10,6 +10,8 @@ public:
 
     /// SQLite's primary result code, which tells the kind of failure.
     int getResultCode() const { return resultCode; }
+    /// Whether the statement did not fit the schema, as opposed to the file or the disk failing.
+    bool isRefusedStatement() const;
 
 private:
     int resultCode;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/RefCounted.h"
 #include "engine/core/RefPtr.h"
 
 #include <vector>

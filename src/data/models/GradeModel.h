@@ -11,8 +11,6 @@ class SkillModel;
 class GradeModel : public BaseModel {
 public:
     static engine::RefPtr<GradeModel> create();
-    GradeModel();
-    ~GradeModel() override;
 
     /// Takes the columns in table order.
     void setValues(int id, std::string newCode, std::string newName);

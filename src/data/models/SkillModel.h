@@ -13,8 +13,6 @@ class TopicModel;
 class SkillModel : public BaseModel {
 public:
     static engine::RefPtr<SkillModel> create();
-    SkillModel();
-    ~SkillModel() override;
 
     /// Takes the columns in table order.
     void setValues(int id, std::string newCode, int newLastNAnswerToConsider, int newMinAccuracy,

@@ -10,8 +10,6 @@ class StudentLevelModel;
 class StudentLevelAttemptModel : public BaseModel {
 public:
     static engine::RefPtr<StudentLevelAttemptModel> create();
-    StudentLevelAttemptModel();
-    ~StudentLevelAttemptModel() override;
 
     /// Takes the columns in table order.
     void setValues(int id, int newStudentLevelId, std::string newStatus, int newCompletionDate, int newTimeTaken,

@@ -14,8 +14,6 @@ namespace LevelStatus = SharedConstants::Status;
 class StudentLevelModel : public BaseModel {
 public:
     static engine::RefPtr<StudentLevelModel> create();
-    StudentLevelModel();
-    ~StudentLevelModel() override;
 
     /// Takes the columns in table order.
     void setValues(int id, int newStudentId, int newLevelId, std::string newStatus, int newIsCurrent,

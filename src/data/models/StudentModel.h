@@ -12,8 +12,6 @@ class UserModel;
 class StudentModel : public BaseModel {
 public:
     static engine::RefPtr<StudentModel> create();
-    StudentModel();
-    ~StudentModel() override;
 
     /// Takes the columns in table order.
     void setValues(int id, std::string newFirstname, std::string newLastname, std::string newLogin,

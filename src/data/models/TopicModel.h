@@ -13,8 +13,6 @@ class SkillModel;
 class TopicModel : public BaseModel {
 public:
     static engine::RefPtr<TopicModel> create();
-    TopicModel();
-    ~TopicModel() override;
 
     /// Takes the columns in table order.
     void setValues(int id, std::string newCode, std::string newName, std::string newCategory,

@@ -83,16 +83,17 @@ std::optional<std::string> read(const std::string& path) {
     return contents;
 }
 
-bool writeAtomically(const std::string& path, std::string_view contents) {
+bool writeAtomically(const std::string& path, std::string_view contents, const std::function<bool(const std::string&)>& accept) {
     std::string temporary = path + ".XXXXXX";
     const Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (file.isOpen() && writeAll(file, contents) && ::fsync(file.get()) == 0 &&
-        ::rename(temporary.c_str(), path.c_str()) == 0) {
+    const bool written = file.isOpen() && writeAll(file, contents);
+    const bool refused = written && accept && !accept(temporary);
+    if (written && !refused && ::fsync(file.get()) == 0 && ::rename(temporary.c_str(), path.c_str()) == 0) {
         syncDirectoryOf(path);
         return true;
     }
 
-    const std::string reason = std::generic_category().message(errno);
+    const std::string reason = refused ? "the contents failed their check" : std::generic_category().message(errno);
     if (file.isOpen())
         ::unlink(temporary.c_str());
     log("Cannot write " + path + ": " + reason);

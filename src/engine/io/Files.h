@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,10 @@ std::optional<std::string> read(const std::string& path);
 
 /// Creates or replaces a file so that a crash or a full disk leaves either the old contents or the new, never a mix.
 /// A failure is logged with its reason.
-[[nodiscard]] bool writeAtomically(const std::string& path, std::string_view contents);
+///
+/// `accept` gets the path of the new file before that takes its place, and may refuse it.
+[[nodiscard]] bool writeAtomically(const std::string& path, std::string_view contents,
+    const std::function<bool(const std::string& written)>& accept = nullptr);
 
 /// Renames a damaged file to "<path>.damaged" (numbered if that is taken) and returns that name; nothing on failure.
 std::optional<std::string> keepAside(const std::string& path);

@@ -1,0 +1,12 @@
+#include "data/DatabaseError.h"
+
+#include <sqlite3.h>
+
+DatabaseError::DatabaseError(int code, const std::string& path, const std::string& reason)
+    : std::runtime_error("Cannot use the database " + path + ": " + reason + " (SQLite result code " +
+                         std::to_string(code) + ")"),
+      resultCode(code) {}
+
+bool DatabaseError::isRefusedStatement() const {
+    return resultCode == SQLITE_ERROR;
+}

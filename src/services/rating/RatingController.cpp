@@ -1,0 +1,10 @@
+#include "services/rating/RatingController.h"
+
+namespace vantorel::rating {
+
+RatingController* RatingController::getInstance() {
+    static RatingController instance;
+    return &instance;
+}
+
+} // namespace vantorel::rating
