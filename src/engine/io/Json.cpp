@@ -261,7 +261,9 @@ void Json::append(Json value) {
     elements.push_back(std::move(value));
 }
 
-bool Json::operator==(const Json& other) const = default;
+bool Json::operator==(const Json& other) const {
+    return kind == other.kind && text == other.text && elements == other.elements && members == other.members;
+}
 
 void Json::require(Kind expected) const {
     if (kind != expected)
