@@ -120,7 +120,7 @@ public:
     // Looks
 
     bool isVisible() const { return visible; }
-    void setVisible(bool shown) { visible = shown; }
+    virtual void setVisible(bool shown) { visible = shown; }
     /// Whether the node and all its ancestors are visible.
     bool isShown() const;
     std::uint8_t getOpacity() const { return opacity; }
