@@ -63,7 +63,4 @@ private:
     std::unique_ptr<SDL_Surface, SurfaceDeleter> surface;
 };
 
-/// What the two have in common; may be empty.
-PixelRect intersection(const PixelRect& a, const PixelRect& b);
-
 } // namespace engine

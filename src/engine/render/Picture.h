@@ -31,10 +31,16 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+/// What the two have in common; may be empty.
+PixelRect intersection(const PixelRect& a, const PixelRect& b);
+
 /// Anything that the renderer can show. A picture never changes, and is asked for pixels only once it is on screen,
 /// at the size it has there.
 class Picture : public RefCounted {
 public:
+    /// No rendering is wider or taller.
+    static constexpr int MaxRenderedSide = 4096;
+
     /// Pictures with the same id look the same, and share their pixels.
     std::uint64_t getId() const { return id; }
     /// The whole picture; empty if there is nothing to show.
@@ -42,7 +48,6 @@ public:
 
     /// The size beyond which rendering `region` gains no detail.
     virtual PixelSize getFinestSize(const PixelRect& region) const { return region.size(); }
-    virtual bool isSmooth() const { return true; }
     /// `region` at exactly `size`, or an empty bitmap after a failure.
     virtual Bitmap render(const PixelRect& region, PixelSize size) = 0;
     /// Whether `render` is worth a thread of its own, and may run on one while other pictures render.

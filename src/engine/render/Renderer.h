@@ -85,8 +85,9 @@ public:
     const Rect& getVisibleRect() const { return clips.back(); }
 
 private:
-    void addQuad(DrawCommand command);
-    bool touchesVisibleRect(Vec2 low, Vec2 high) const;
+    void addQuad(const DrawCommand& command);
+    /// False if the command's picture has nothing to show.
+    bool add(const DrawCommand& command);
 
     DrawList list;
     std::vector<Rect> clips{Rect{}};

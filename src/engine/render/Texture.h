@@ -28,17 +28,25 @@ public:
 
     /// Without smoothing, an enlarged picture shows its pixels as squares.
     void setSmooth(bool value) { smooth = value; }
-    bool isSmooth() const override { return smooth; }
+    bool isSmooth() const { return smooth; }
 
+    PixelSize getFinestSize(const PixelRect& region) const override;
     Bitmap render(const PixelRect& region, PixelSize size) override;
     bool rendersInParallel() const override;
     void finishRendering() override;
+
+    /// The file's pixels stay decoded for a while after a rendering, since a sheet's other frames tend to follow.
+    std::int64_t getDecodedPixelCount() const;
+    std::uint64_t getLastRendering() const { return lastRendering; }
+    void dropDecodedPixels();
 
 private:
     std::string fullPath;
     bool smooth = true;
     std::unique_ptr<Bitmap> decoded;
     std::string decodingError;
+    bool damaged = false;
+    std::uint64_t lastRendering = 0;
 };
 
 /// The size in points of so many pixels of a picture file.

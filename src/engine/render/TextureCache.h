@@ -16,6 +16,8 @@ public:
     RefPtr<Texture> get(const std::string& path);
     /// Drops the textures that nothing else holds.
     void removeUnusedTextures();
+    /// Drops decoded pixels, longest unused first, until the rest fits a fixed budget.
+    void trimDecodedPixels();
     std::size_t size() const { return textures.size(); }
 
 private:

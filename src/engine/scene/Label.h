@@ -57,6 +57,8 @@ protected:
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 private:
+    template <class T>
+    void change(T& setting, const T& value);
     void layOut();
 
     std::string text;

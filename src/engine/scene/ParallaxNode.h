@@ -12,7 +12,7 @@ namespace engine {
 /// P × ratio + offset: a ratio of 0 stands still on the screen, and one of 1 moves with the node.
 class ParallaxNode : public Node {
 public:
-    void addLayer(RefPtr<Node> child, int zOrder, Vec2 ratio, Vec2 offset);
+    void addLayer(RefPtr<Node> child, int z, Vec2 ratio, Vec2 offset);
     /// Puts the layers where they belong now. Drawing does so too.
     void placeLayers();
 

@@ -31,7 +31,6 @@ protected:
 private:
     RadialGradient gradient;
     RefPtr<Picture> picture;
-    Size pictureSize;
 };
 
 } // namespace engine

@@ -26,7 +26,8 @@ public:
 private:
     FontLibrary();
     ~FontLibrary();
-    FontFace& open(const std::string& facePath);
+    /// Null if the file is missing or damaged, which is reported once.
+    FontFace* open(const std::string& facePath);
 
     std::unordered_map<std::string, std::string> facePaths;
     std::string fallbackPath;
