@@ -13,6 +13,7 @@ namespace engine {
 class PictureId {
 public:
     explicit PictureId(std::string_view kind) { add(kind); }
+    explicit PictureId(std::uint64_t base) : value(base) {}
 
     PictureId& add(std::string_view text) { return mix(std::hash<std::string_view>{}(text)); }
     PictureId& add(float number) { return mix(std::hash<float>{}(number)); }
@@ -21,7 +22,7 @@ public:
     PictureId& add(Color color) { return mix(color.r).mix(color.g).mix(color.b).mix(color.a); }
     PictureId& mix(std::uint64_t bits) {
         constexpr std::uint64_t OddMultiplier = 0x9E3779B97F4A7C15;
-        value = (value ^ bits) * OddMultiplier;
+        value = ((value ^ bits) + 1) * OddMultiplier;
         value ^= value >> 32;
         return *this;
     }

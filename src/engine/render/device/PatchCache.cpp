@@ -1,0 +1,233 @@
+#include "engine/render/device/PatchCache.h"
+
+#include "engine/render/PictureId.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <span>
+#include <thread>
+
+namespace engine {
+namespace {
+
+/// Each thread may hold a whole decoded background, so memory sets this limit.
+constexpr std::size_t MaxExtraThreads = 2;
+constexpr int IdleViewports = 4;
+/// What even an empty patch counts for, so that they cannot pile up.
+constexpr std::int64_t MinPatchCost = 4096;
+
+/// Smoothing looks at four pixels, which is enough down to half the size.
+bool serves(PixelSize stored, PixelSize wanted) {
+    return stored.width >= wanted.width && stored.height >= wanted.height && stored.width <= 2 * wanted.width &&
+           stored.height <= 2 * wanted.height;
+}
+
+/// Midway in what `serves` accepts: room to grow and to shrink.
+PixelSize withHeadroom(PixelSize size) {
+    return {size.width * 7 / 5, size.height * 7 / 5};
+}
+
+PixelSize limited(PixelSize size, PixelSize limit) {
+    return {std::clamp(size.width, 1, limit.width), std::clamp(size.height, 1, limit.height)};
+}
+
+std::uint64_t keyOf(const Picture& picture, const PixelRect& region, PatchEdge edge) {
+    PictureId key(picture.getId());
+    return key.mix(region.x).mix(region.y).mix(region.width).mix(region.height).mix(static_cast<int>(edge)).get();
+}
+
+PixelRect extentOf(const Bitmap& pixels, PatchEdge edge) {
+    const PixelRect visible = pixels.getVisibleBounds();
+    if (visible.isEmpty()) {
+        return {};
+    }
+    if (edge == PatchEdge::Whole) {
+        return pixels.getBounds();
+    }
+    const PixelRect withRim{visible.x - 1, visible.y - 1, visible.width + 2, visible.height + 2};
+    return edge == PatchEdge::Soft ? withRim : intersection(withRim, pixels.getBounds());
+}
+
+} // namespace
+
+void PatchCache::Job::run() {
+    pixels = picture->render(region, patch->size);
+    patch->extent = extentOf(pixels, edge);
+    if (patch->extent != pixels.getBounds()) {
+        pixels = pixels.cropped(patch->extent);
+    }
+    opaque = pixels.isOpaque();
+    if (!opaque) {
+        pixels.bleedColors();
+    }
+}
+
+PatchCache::PatchCache(SDL_Renderer* device) : device(device) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(device, &info);
+    // A limit of 0 means that there is none. A soft rim must still fit.
+    if (const int limit = std::min(info.max_texture_width, info.max_texture_height); limit > 0) {
+        maxSide = std::min(maxSide, limit - 2);
+    }
+}
+
+void PatchCache::reset(PixelSize viewport) {
+    constexpr int AtlasWidth = 2048;
+    const int height = viewport.height > AtlasWidth / 2 ? AtlasWidth : AtlasWidth / 2;
+    atlasSize = limited({AtlasWidth, height}, {maxSide, maxSide});
+    idlePixelBudget = IdleViewports * viewport.area();
+    patches.clear();
+    atlas.reset();
+    packer = ShelfPacker(atlasSize);
+    atlasOverflowed = false;
+}
+
+void PatchCache::beginFrame() {
+    if (atlasOverflowed) {
+        renewAtlasIfMostlyIdle();
+    }
+    ++frame;
+}
+
+const Patch& PatchCache::request(Picture& picture, const PixelRect& region, PatchEdge edge, PixelSize onScreen) {
+    const PixelSize finest = limited(picture.getFinestSize(region), {maxSide, maxSide});
+    const PixelSize wanted = limited(onScreen, finest);
+    std::list<Patch>& sizes = patches[keyOf(picture, region, edge)];
+
+    Patch* best = nullptr;
+    for (Patch& patch : sizes) {
+        if (serves(patch.size, wanted) && (!best || patch.size.area() < best->size.area())) {
+            best = &patch;
+        }
+    }
+    if (!best) {
+        // Most things keep the size they first have. One that is asked for at another is probably changing.
+        best = &sizes.emplace_back(Patch{sizes.empty() ? wanted : limited(withHeadroom(wanted), finest)});
+        jobs.push_back({&picture, region, edge, best});
+    }
+    best->lastUsedFrame = frame;
+    return *best;
+}
+
+void PatchCache::renderRequested() {
+    if (jobs.empty()) {
+        return;
+    }
+    evictIdlePatches();
+    runJobs();
+    for (Job& job : jobs) {
+        upload(job);
+        job.pixels = {};
+    }
+    jobs.clear();
+}
+
+void PatchCache::runJobs() {
+    std::map<Picture*, std::vector<Job*>> jobsByPicture;
+    for (Job& job : jobs) {
+        jobsByPicture[job.picture].push_back(&job);
+    }
+    std::vector<std::span<Job*>> serial;
+    std::vector<std::span<Job*>> parallel;
+    for (auto& [picture, group] : jobsByPicture) {
+        (picture->rendersInParallel() ? parallel : serial).emplace_back(group);
+    }
+    std::ranges::sort(parallel, std::greater{},
+                      [](auto group) { return group[0]->picture->getBounds().size().area(); });
+
+    const auto runGroup = [](std::span<Job*> group) { std::ranges::for_each(group, &Job::run); };
+    std::atomic<std::size_t> next = 0;
+    const auto runParallelGroups = [&] {
+        for (std::size_t index = next++; index < parallel.size(); index = next++) {
+            runGroup(parallel[index]);
+        }
+    };
+    {
+        std::vector<std::jthread> threads;
+        while (threads.size() < MaxExtraThreads && threads.size() + 1 < parallel.size()) {
+            threads.emplace_back(runParallelGroups);
+        }
+        std::ranges::for_each(serial, runGroup);
+        runParallelGroups();
+    }
+    for (const auto& [picture, group] : jobsByPicture) {
+        picture->finishRendering();
+    }
+}
+
+void PatchCache::upload(Job& job) {
+    if (job.pixels.isEmpty()) {
+        return;
+    }
+    Patch& patch = *job.patch;
+    const PixelSize size = job.pixels.getSize();
+    if (belongsInAtlas(size)) {
+        // The extruded frame keeps smoothing from reaching the neighbours.
+        if (const auto room = packer.place({size.width + 2, size.height + 2})) {
+            if (!atlas) {
+                atlas = std::make_shared<DeviceTexture>(device, atlasSize, false);
+            }
+            atlas->write(job.pixels.extruded(), room->x, room->y);
+            patch.texture = atlas;
+            patch.place = {room->x + 1, room->y + 1, size.width, size.height};
+            return;
+        }
+        atlasOverflowed = true;
+    }
+    patch.texture = std::make_shared<DeviceTexture>(device, size, job.opaque);
+    patch.texture->write(job.pixels, 0, 0);
+    patch.place = job.pixels.getBounds();
+}
+
+bool PatchCache::belongsInAtlas(PixelSize size) const {
+    return size.width <= atlasSize.width / 2 && size.height <= atlasSize.height / 4 &&
+           size.area() <= atlasSize.area() / 32;
+}
+
+void PatchCache::renewAtlasIfMostlyIdle() {
+    atlasOverflowed = false;
+    std::int64_t needed = 0;
+    for (const auto& [key, sizes] : patches) {
+        for (const Patch& patch : sizes) {
+            if (patch.lastUsedFrame == frame && belongsInAtlas(patch.place.size())) {
+                needed += patch.place.size().area();
+            }
+        }
+    }
+    // If the last frame alone would fill it again, starting afresh gains nothing.
+    if (needed <= atlasSize.area() / 2) {
+        removePatches([this](const Patch& patch) { return belongsInAtlas(patch.place.size()); });
+        packer = ShelfPacker(atlasSize);
+    }
+}
+
+void PatchCache::evictIdlePatches() {
+    std::map<std::uint64_t, std::int64_t, std::greater<>> pixelsByLastUse;
+    for (const auto& [key, sizes] : patches) {
+        for (const Patch& patch : sizes) {
+            if (patch.lastUsedFrame < frame && !isInAtlas(patch)) {
+                pixelsByLastUse[patch.lastUsedFrame] += std::max(MinPatchCost, patch.place.size().area());
+            }
+        }
+    }
+    std::int64_t kept = 0;
+    for (const auto& group : pixelsByLastUse) {
+        kept += group.second;
+        if (kept > idlePixelBudget) {
+            removePatches([&](const Patch& patch) { return patch.lastUsedFrame <= group.first && !isInAtlas(patch); });
+            return;
+        }
+    }
+}
+
+void PatchCache::removePatches(const std::function<bool(const Patch&)>& condition) {
+    for (auto& [key, sizes] : patches) {
+        sizes.remove_if(condition);
+    }
+    std::erase_if(patches, [](const auto& entry) { return entry.second.empty(); });
+}
+
+} // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/device/Patch.h"
+#include "engine/render/device/ShelfPacker.h"
+
+#include <functional>
+#include <list>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+/// Keeps on the device what the frames show, at the size it has on screen.
+///
+/// Reducing a picture once and well is what makes it smooth at any size, and lets most of a frame be copied pixel for
+/// pixel. The small patches share one atlas, so that sprites, tiles and texts of any origin go in one draw call.
+class PatchCache {
+public:
+    explicit PatchCache(SDL_Renderer* device);
+
+    /// Forgets everything, and fits the atlas and the budget to the viewport.
+    void reset(PixelSize viewport);
+
+    void beginFrame();
+    /// The patch stays until the next frame begins. A new one is filled by `renderRequested`.
+    const Patch& request(Picture& picture, const PixelRect& region, PatchEdge edge, PixelSize onScreen);
+    void renderRequested();
+
+private:
+    struct Job {
+        Picture* picture;
+        PixelRect region;
+        PatchEdge edge;
+        Patch* patch;
+        Bitmap pixels{};
+        bool opaque = false;
+
+        void run();
+    };
+
+    void runJobs();
+    void upload(Job& job);
+    bool belongsInAtlas(PixelSize size) const;
+    bool isInAtlas(const Patch& patch) const { return atlas && patch.texture == atlas; }
+    void renewAtlasIfMostlyIdle();
+    void evictIdlePatches();
+    void removePatches(const std::function<bool(const Patch&)>& condition);
+
+    SDL_Renderer* device;
+    int maxSide = Picture::MaxRenderedSide;
+    PixelSize atlasSize;
+    std::int64_t idlePixelBudget = 0;
+
+    /// The sizes at hand of each region of each picture.
+    std::unordered_map<std::uint64_t, std::list<Patch>> patches;
+    std::shared_ptr<DeviceTexture> atlas;
+    ShelfPacker packer;
+    bool atlasOverflowed = false;
+    std::vector<Job> jobs;
+    std::uint64_t frame = 0;
+};
+
+} // namespace engine
