@@ -72,7 +72,7 @@ TEST_F(Configuration, ListsFromOtherAppsAreReadLenientlyAndMerged) {
         {R"([7, "x", [], {"name":1.50,"grade":null,"active":"true","deleted":1,"extra":{}}])", "1.50:null:1"},
         {R"([{"name":[],"grade":true,"grade_id":"3"}])", ":true:1"},
         {R"([{"name":"a","grade_id":-2.9}, {"name":"b","grade_id":1e30}])", "a::-2 b::2147483647"},
-        {R"([{"name":"a","grade_id":1e999}, {"name":"b","grade_id":1e-999}])", "a::1 b::0"},
+        {R"([{"name":"\"123","grade_id":1e999}, {"name":-4567,"grade_id":1e-999}])", "\"123::1 -4567::0"},
         {R"({"name":"a"})", ""},
         {"[{%s", ""},
     };

@@ -33,6 +33,35 @@ bool isTiny(std::string_view digits) {
     return digits.starts_with("0.") || digits.starts_with("-0.");
 }
 
+/// The reader refuses a number that no double can hold, even when asked only for its text. This gives it a text that
+/// is just as valid but has no run of more than two digits in any number, and lists the numbers as they were written.
+std::string withShortNumbers(std::string_view text, std::vector<std::string_view>& numbers) {
+    const auto isDigit = [](char character) { return character >= '0' && character <= '9'; };
+    std::string shortened;
+    while (!text.empty()) {
+        std::size_t length = 1;
+        if (text[0] == '-' || isDigit(text[0])) {
+            const auto number = numbers.emplace_back(text.substr(0, text.find_first_not_of("0123456789+-.eE")));
+            length = number.size();
+            int digitsInRow = 0;
+            for (const char character : number) {
+                digitsInRow = isDigit(character) ? digitsInRow + 1 : 0;
+                if (digitsInRow <= 2)
+                    shortened += character;
+            }
+        } else {
+            if (text[0] == '"') {
+                while (length < text.size() && text[length] != '"')
+                    length += text[length] == '\\' ? 2 : 1;
+                length = std::min(length + 1, text.size());
+            }
+            shortened += text.substr(0, length);
+        }
+        text.remove_prefix(length);
+    }
+    return shortened;
+}
+
 void write(const Json& value, Writer& writer) {
     switch (value.getKind()) {
     case Json::Kind::Null:
@@ -69,9 +98,23 @@ void write(const Json& value, Writer& writer) {
 /// Assembles a value from the reader's events, whose names RapidJSON dictates.
 class Json::Builder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Builder> {
 public:
+    /// Takes the numbers' texts from this list, in order, instead of from the reader.
+    std::vector<std::string_view> writtenNumbers;
+
+    rapidjson::ParseResult read(std::string_view json) {
+        rapidjson::MemoryStream stream(json.data(), json.size());
+        auto outcome = rapidjson::Reader().Parse<rapidjson::kParseNumbersAsStringsFlag>(stream, *this);
+        // The reader takes a zero byte for the end of the text.
+        if (outcome && stream.Tell() != json.size())
+            outcome.Set(rapidjson::kParseErrorDocumentRootNotSingular, stream.Tell());
+        return outcome;
+    }
+
     bool Null() { return add({}); }
     bool Bool(bool value) { return add(value); }
     bool RawNumber(const char* digits, rapidjson::SizeType length, bool) {
+        if (nextNumber < writtenNumbers.size())
+            return add({Kind::Number, std::string(writtenNumbers[nextNumber++])});
         return add({Kind::Number, std::string(digits, length)});
     }
     bool String(const char* characters, rapidjson::SizeType length, bool) {
@@ -116,6 +159,7 @@ private:
     }
 
     std::vector<Container> unfinished;
+    std::size_t nextNumber = 0;
     Json result;
 };
 
@@ -147,14 +191,15 @@ std::optional<Json> Json::parse(std::string_view text, std::string* error) {
     if (text.starts_with(ByteOrderMark))
         text.remove_prefix(ByteOrderMark.size());
 
-    rapidjson::MemoryStream stream(text.data(), text.size());
     Builder builder;
-    auto result = rapidjson::Reader().Parse<rapidjson::kParseNumbersAsStringsFlag>(stream, builder);
-    // The reader takes a zero byte for the end of the text.
-    if (result && stream.Tell() != text.size())
-        result.Set(rapidjson::kParseErrorDocumentRootNotSingular, stream.Tell());
+    const auto result = builder.read(text);
     if (result)
         return builder.takeResult();
+    if (result.Code() == rapidjson::kParseErrorNumberTooBig) {
+        Builder again;
+        if (again.read(withShortNumbers(text, again.writtenNumbers)))
+            return again.takeResult();
+    }
 
     if (error) {
         const bool tooDeep = result.Code() == rapidjson::kParseErrorTermination;
