@@ -46,5 +46,6 @@ for number in range(HEAVIEST + 1):
 
     flap = rig.animation(f"fast_flapping_{number}", 0.72 - 0.4 * load)
     for side in SIDES:
-        flap.bone(f"wing_{side}", angle=wave(20 + 18 * load, about=6), scale=0.86, scale_x=wave(0.12, lag=0.45, about=0.95))
+        flap.bone(f"wing_{side}", angle=wave(20 + 18 * load, about=6), scale=0.86,
+                  scale_x=wave(0.12, lag=0.45, about=0.95))
         flap.bone(f"ear_{side}", angle=wave(3 + 5 * load, lag=0.25))

@@ -56,7 +56,8 @@ CYCLE, SWEEP_START, SWEEP_END = 3.985, 0.203 / 3.985, 2.8 / 3.985
 WINDOW = 8 * WIDTH
 cut = rig.animation("slice", CYCLE)
 cut.bone("target", y=SLICE_REACH - DRAG_REACH,
-         x=add(keys({SWEEP_START: -WINDOW / 6, SWEEP_END: WINDOW * 0.16}, linear), keys({0.77: 0, 0.97: -WINDOW * (1 / 6 + 0.16)})))
+         x=add(keys({SWEEP_START: -WINDOW / 6, SWEEP_END: WINDOW * 0.16}, linear),
+               keys({0.77: 0, 0.97: -WINDOW * (1 / 6 + 0.16)})))
 touch(cut, keys({0: 1, SWEEP_START: 0, SWEEP_END: 0, 0.78: 2.4, 0.94: 2.4, 1: 1}), tilt=14)
 cut.bone("ring", scale=0.5)
 cut.fade("ring", keys({0.02: 0, SWEEP_START: 1, SWEEP_END: 1, 0.74: 0}))

@@ -27,7 +27,8 @@ rig.bone("arm_back", "shoulder_back", angle=15)
 rig.bone("arm_front", "shoulder_front", angle=15)
 rig.bone("thought", "hips", x=140, y=235)
 rig.bone("candy", "face", x=4, y=-62)
-SPARKLES = {"sparkle_left": (-215, 270), "sparkle_right": (220, 310), "sparkle_low": (205, 70), "sparkle_top": (-120, 410)}
+SPARKLES = {"sparkle_left": (-215, 270), "sparkle_right": (220, 310),
+            "sparkle_low": (205, 70), "sparkle_top": (-120, 410)}
 for name, (x, y) in SPARKLES.items():
     rig.bone(name, "root", x, y)
 
@@ -150,10 +151,12 @@ for side, outwards in (("back", -1), ("front", 1)):
 jump.bone("leaf", angle=keys({0.16: 0, 0.36: -30, 0.72: 35, 0.88: -22, 1: 0}))
 
 eat = rig.animation("eating_candy", 1.5)
-eat.bone("candy", x=keys({0: 150, 0.3: 0}), y=hop(110, 0, 0.3), angle=keys({0: 0, 0.3: 300}), scale=keys({0.24: 1, 0.34: 0.2}))
+eat.bone("candy", x=keys({0: 150, 0.3: 0}), y=hop(110, 0, 0.3), angle=keys({0: 0, 0.3: 300}),
+         scale=keys({0.24: 1, 0.34: 0.2}))
 eat.fade("candy", keys({0: 0, 0.04: 1, 0.3: 1, 0.34: 0}))
 eat.show("expressions", {0: "surprised", 0.34: "zupo_final_happy1", 0.84: "pugg"})
-eat.bone("body", angle=keys({0: 0, 0.2: 7, 0.36: -3, 0.5: 0}), stretch=add(hop(0.08, 0, 0.32), hop(-0.07, 0.34, 0.84, 3)))
+eat.bone("body", angle=keys({0: 0, 0.2: 7, 0.36: -3, 0.5: 0}),
+         stretch=add(hop(0.08, 0, 0.32), hop(-0.07, 0.34, 0.84, 3)))
 eat.bone("face", y=hop(-7, 0.34, 0.84, 3))
 eat.bone("arm_front", angle=keys({0: 0, 0.08: 90, 0.3: 0}))
 close_eyes(eat, [(0.36, 0.86)], "eyes_laughing")
@@ -167,12 +170,15 @@ leap = hop(1, 0.8, 0.97)
 dance.bone("hips", x=times(hopping, wave(34, 4)), y=add(hop(38, 0, 0.5, 4), times(leap, 105)),
            scale_x=keys({0.82: 1, 0.885: -1, 0.95: 1}))
 dance.bone("body", angle=add(times(hopping, wave(-11, 4, 0.06)), times(left, -15), times(right, 15)),
-           stretch=add(times(hopping, wave(0.07, 8, 0.3)), hop(-0.07, 0.5, 0.75, 2), hop(-0.16, 0.75, 0.81), times(leap, 0.08)))
+           stretch=add(times(hopping, wave(0.07, 8, 0.3)), hop(-0.07, 0.5, 0.75, 2),
+                       hop(-0.16, 0.75, 0.81), times(leap, 0.08)))
 dance.bone("face", x=add(-10, times(left, 20), times(right, -20)), y=add(times(add(left, right), -14), times(leap, 8)))
 for side, raised, folded, lag, outwards in (("back", left, right, 0, -1), ("front", right, left, 0.5, 1)):
     dance.bone(f"arm_{side}", scale_y=add(1, times(raised, 0.35), times(folded, 0.25)),
-               angle=add(times(hopping, wave(40, 4, lag, 80)), times(raised, 100), times(folded, -130), times(leap, 115)))
-    dance.bone(f"leg_{side}", angle=times(add(times(hopping, wave(16, 4, lag, 12)), times(raised, 24), times(leap, 28)), outwards))
+               angle=add(times(hopping, wave(40, 4, lag, 80)), times(raised, 100),
+                         times(folded, -130), times(leap, 115)))
+    kick = add(times(hopping, wave(16, 4, lag, 12)), times(raised, 24), times(leap, 28))
+    dance.bone(f"leg_{side}", angle=times(kick, outwards))
 trail(dance, 17, 8, 0.42)
 dance.show("expressions", {0: "ecstatic", 0.5: "happy", 0.78: "ecstatic"})
 close_eyes(dance, [(0.25, 0.37), (0.52, 0.76)], "eyes_laughing")
