@@ -30,7 +30,7 @@ private:
 };
 
 template <typename Value>
-struct Key {
+struct Keyframe {
     float time = 0;
     Value value{};
     /// The way to the next key.
@@ -39,25 +39,25 @@ struct Key {
 
 /// Keys in order of time.
 template <typename Value>
-using Keys = std::vector<Key<Value>>;
+using Keys = std::vector<Keyframe<Value>>;
 
 /// The last key at or before `time`; null before the first.
 template <typename Value>
-const Key<Value>* keyAt(const Keys<Value>& keys, float time) {
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Key<Value>::time);
+const Keyframe<Value>* keyAt(const Keys<Value>& keys, float time) {
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe<Value>::time);
     return next == keys.begin() ? nullptr : &*std::prev(next);
 }
 
 /// Nothing before the first key, and the last key's value ever after it.
 template <typename Value>
 std::optional<Value> valueAt(const Keys<Value>& keys, float time) {
-    const Key<Value>* from = keyAt(keys, time);
+    const Keyframe<Value>* from = keyAt(keys, time);
     if (!from)
         return std::nullopt;
     if (from == &keys.back())
         return from->value;
 
-    const Key<Value>* to = from + 1;
+    const Keyframe<Value>* to = from + 1;
     const float progress = from->curve.progressAt((time - from->time) / (to->time - from->time));
     return from->value * (1 - progress) + to->value * progress;
 }
