@@ -108,7 +108,7 @@ wait.bone("face", x=add(times(peering, 12), times(wondering, 3), keys({0.74: 0, 
           y=add(wave(2.5, 3, 0.08), times(peering, -9), times(wondering, 7)))
 wait.bone("pupils", x=keys({0.02: 0, 0.04: 6, 0.7: 6, 0.72: -3, 0.96: -3, 0.98: 0}),
           y=keys({0.02: 0, 0.04: -7, 0.28: -7, 0.3: 9, 0.7: 9, 0.72: 0}))
-wait.bone("arm_front", x=times(wondering, -20), y=times(wondering, -26),
+wait.bone("arm_front", x=times(wondering, -16), y=times(wondering, -34),
           angle=add(wave(4, 3, 0.1), times(wondering, wave(7, 14, about=-100))))
 wait.bone("arm_back", angle=add(wave(4, 3, 0.1), times(peering, 26)))
 wait.bone("boot_front", angle=hop(20, 0.38, 0.68, 5), y=hop(7, 0.38, 0.68, 5))
