@@ -42,7 +42,7 @@ struct Options {
     bool verbose = false;
     /// Needs no display and no audio device, and records addresses instead of opening them.
     bool headless = false;
-    /// As in LANG, such as "en_GB.UTF-8". By default the environment's.
+    /// As in LANG, such as "en_GB.UTF-8". By default the environment's, which a headless host ignores.
     std::optional<std::string> locale{};
 };
 

@@ -1,0 +1,5 @@
+#include "host/Product.h"
+
+const char* host::productVersion() {
+    return PIVOT_VERSION;
+}
