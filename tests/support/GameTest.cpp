@@ -12,7 +12,7 @@
 #include "host/MethodTable.h"
 #include "host/alerts/AlertDialog.h"
 #include "shell/SharedConstants.h"
-#include "shell/app/AppController.h"
+#include "shell/app/Display.h"
 #include "shell/settings/Session.h"
 #include "support/Paths.h"
 
@@ -51,7 +51,7 @@ GameTest::GameTest(host::Options options) : host(completed(options, dataDirector
     setAssetProblemWatcher([this](std::string_view line) { assetProblems.emplace_back(line); });
     Audio::instance().setPlayListener([this](const Audio::Request& request) { playedSounds.push_back(request.path); });
 
-    AppController::setupDisplay();
+    setUpDisplay();
     pushScene(Scene::create());
 }
 
@@ -68,13 +68,14 @@ void GameTest::bootstrapDatabase() {
 RefPtr<StudentModel> GameTest::logInStudent(const std::string& name, const std::string& gradeCode) {
     bootstrapDatabase();
     const auto grade = FacadeFactory::getSharedGradeFacadeInstance()->findByGradeCode(gradeCode);
-    auto student = FacadeFactory::getSharedStudentFacadeInstance()->findOrCreateStudentAndGrade(name, grade->getEntityId());
+    auto student =
+        FacadeFactory::getSharedStudentFacadeInstance()->findOrCreateStudentAndGrade(name, grade->getEntityId());
     Session::getSharedInstance()->beginSessionFor(student.get());
     return student;
 }
 
 void GameTest::loadSpriteSheets() {
-    AppController::loadSpriteSheets();
+    loadSharedSpriteSheets();
 }
 
 void GameTest::launch() {

@@ -27,7 +27,8 @@ protected:
     /// Copies the seed and opens the database, as the launch does.
     static void bootstrapDatabase();
     /// Opens the database if need be, creates a student and logs them in.
-    engine::RefPtr<StudentModel> logInStudent(const std::string& name = "Ada", const std::string& gradeCode = "KG");
+    static engine::RefPtr<StudentModel> logInStudent(const std::string& name = "Ada",
+                                                     const std::string& gradeCode = "KG");
     /// Loads the sheets whose frames every screen uses, as the launch does.
     static void loadSpriteSheets();
     /// The whole launch; the game's first scene is running afterwards, alone on the stack.

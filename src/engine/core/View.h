@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 
+#include <limits>
 #include <string>
 
 namespace engine {
@@ -19,6 +20,9 @@ public:
     /// In the device's pixels, whatever the size of the real window.
     Size getFrameSize() const { return frameSize; }
     int getDpi() const { return dpi; }
+
+    /// The longest side, in pixels, that a texture may have.
+    virtual int getMaxTextureSize() const { return std::numeric_limits<int>::max(); }
 
     /// The area, in points, that fills the frame. It has the frame's shape.
     Size getDesignSize() const { return designSize; }

@@ -126,7 +126,7 @@ void InputDispatcher::removeKeyListeners(const RefCounted* owner) {
 }
 
 void InputDispatcher::pressKey(Key key) {
-    if (textReceiver)
+    if (textReceiver && !typingSuspended)
         textReceiver->onKeyPressed(key);
 }
 
@@ -139,7 +139,7 @@ void InputDispatcher::releaseKey(Key key) {
 }
 
 void InputDispatcher::typeText(std::string_view utf8) {
-    if (textReceiver)
+    if (textReceiver && !typingSuspended)
         textReceiver->onTextTyped(utf8);
 }
 

@@ -35,6 +35,8 @@ public:
     /// The receiver gives the keyboard back, with null, before it goes.
     void setTextReceiver(TextReceiver* receiver);
     TextReceiver* getTextReceiver() const { return textReceiver; }
+    /// While something modal covers it, the receiver keeps the keyboard but hears nothing.
+    void setTypingSuspended(bool suspended) { typingSuspended = suspended; }
 
     // What the window, or a test, reports. Locations are in the window's points.
 
@@ -78,6 +80,7 @@ private:
     Touch touch;
     std::vector<std::shared_ptr<KeyEntry>> keyEntries;
     TextReceiver* textReceiver = nullptr;
+    bool typingSuspended = false;
 };
 
 } // namespace engine

@@ -3,7 +3,7 @@
 namespace engine {
 
 std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view WhiteSpace = " \t\r\n";
+    constexpr std::string_view WhiteSpace = " \t\n\v\f\r";
     const auto first = text.find_first_not_of(WhiteSpace);
     if (first == std::string_view::npos)
         return text.substr(text.size());

@@ -45,7 +45,8 @@ std::string AlertDialog::buttonName(std::size_t index) {
     return "alertButton" + std::to_string(index + 1);
 }
 
-AlertDialog::AlertDialog(Alert alert, ChoiceHandler onChosen) : alert(std::move(alert)), onChosen(std::move(onChosen)) {}
+AlertDialog::AlertDialog(Alert alert, ChoiceHandler onChosen)
+    : alert(std::move(alert)), onChosen(std::move(onChosen)) {}
 
 bool AlertDialog::init() {
     const Size window = controller().getWindowSize();
@@ -65,6 +66,7 @@ bool AlertDialog::init() {
 
 void AlertDialog::onEnter() {
     Node::onEnter();
+    controller().getInput().setTypingSuspended(true);
     controller().getInput().addKeyListener(this, FirstToHearKeys, [this](Key key) {
         if (key == Key::Back)
             onChosen(alert.choices.back().report);
@@ -74,6 +76,7 @@ void AlertDialog::onEnter() {
 
 void AlertDialog::onExit() {
     Node::onExit();
+    controller().getInput().setTypingSuspended(false);
     controller().getInput().removeKeyListeners(this);
 }
 
@@ -83,7 +86,8 @@ RefPtr<Node> AlertDialog::buildCard() {
 
     float y = Padding + LargestButton.height + MessageGap;
     if (!alert.message.empty())
-        y = addParagraph(*card, y, alert.message, SharedConstants::Font::LatoRegular, MessageSize, style::Plum) + TitleGap;
+        y = addParagraph(*card, y, alert.message, SharedConstants::Font::LatoRegular, MessageSize, style::Plum) +
+            TitleGap;
     if (!alert.title.empty())
         y = addParagraph(*card, y, alert.title, SharedConstants::Font::FontdinerSwanky, TitleSize, style::Indigo);
 

@@ -22,7 +22,12 @@ void addStore(const char* classPath, const char* getter, const char* setter, con
         return store->getString(textArgument(arguments, KeyArgument));
     });
     hostMethods().add(classPath, setter, HostSignature::StoreSetter, [store](const HostArguments& arguments) {
-        store->setString(textArgument(arguments, KeyArgument), textArgument(arguments, ValueArgument));
+        const std::string key = textArgument(arguments, KeyArgument);
+        const std::string value = textArgument(arguments, ValueArgument);
+        // Every launch stores the same texts again, which is not worth waiting for the disk.
+        store->reload();
+        if (store->getString(key) != value)
+            store->setString(key, value);
         store->flush();
         return HostValue();
     });

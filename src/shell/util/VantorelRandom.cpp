@@ -1,11 +1,11 @@
 #include "shell/util/VantorelRandom.h"
 
 #include "engine/core/Random.h"
+#include "engine/io/TextParsing.h"
 #include "shell/platform/CLSLOG.h"
 #include "shell/settings/VantorelConfiguration.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace {
 
@@ -41,9 +41,7 @@ int VantorelRandom::randomBetweenAndExcluding(int low, int high, std::optional<i
 }
 
 int VantorelRandom::randomBetweenAndExcluding(int low, int high, const std::string& excluded) const {
-    int value = 0;
-    std::from_chars(excluded.data(), excluded.data() + excluded.size(), value);
-    return randomIntBetweenAndExcluding(low, high, value);
+    return randomIntBetweenAndExcluding(low, high, engine::leadingNumber<int>(excluded));
 }
 
 int VantorelRandom::randomIntBetweenAndExcluding(int low, int high, int excluded) const {
@@ -69,8 +67,7 @@ std::array<int, 4> VantorelRandom::randomInitialPosition() const {
     const int edge = far ? size - 1 : 0;
     const int outside = far ? size : -1;
 
-    const auto position =
-        onSide ? std::array{edge, along, outside, along} : std::array{along, edge, along, outside};
+    const auto position = onSide ? std::array{edge, along, outside, along} : std::array{along, edge, along, outside};
     CLSLOG("X: %f, Y: %f", static_cast<double>(position[0]), static_cast<double>(position[1]));
     return position;
 }

@@ -1,5 +1,6 @@
 #include "shell/util/VantorelUtil.h"
 
+#include "engine/io/TextParsing.h"
 #include "shell/platform/CLSLOG.h"
 
 #include <algorithm>
@@ -12,14 +13,8 @@
 namespace {
 
 constexpr const char* Digits = "0123456789";
-constexpr const char* WhiteSpace = " \t\n\v\f\r";
 constexpr std::string_view Ellipsis = "...";
 constexpr int MaxInt = std::numeric_limits<int>::max();
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(WhiteSpace);
-    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(WhiteSpace) + 1 - first);
-}
 
 bool isDigit(char character) {
     return character >= '0' && character <= '9';
@@ -52,21 +47,15 @@ int VantorelUtil::lengthOfInteger(int value) {
 }
 
 int VantorelUtil::extractIntegerFromString(const std::string& text) {
-    const std::string word = trimmed(text);
+    const std::string word(engine::trimmed(text));
     const int number = (word.starts_with('-') ? -1 : 1) * numberOfAllDigits(word);
     CLSLOG("string to convert %s %d", word.c_str(), number);
     return number;
 }
 
 std::vector<std::string> VantorelUtil::convertCSVStringToArray(const std::string& text) {
-    std::vector<std::string> pieces(1);
-    for (const char character : text) {
-        if (character == ',')
-            pieces.emplace_back();
-        else
-            pieces.back() += character;
-    }
-    return pieces;
+    const auto pieces = engine::split(text, ',');
+    return {pieces.begin(), pieces.end()};
 }
 
 std::optional<std::pair<std::string, int>> VantorelUtil::splitStringIntoTextAndNumber(const std::string& text) {
