@@ -36,6 +36,15 @@ void setTint(SDL_Texture* texture, Color color) {
     SDL_SetTextureAlphaMod(texture, color.a);
 }
 
+bool isQuarterTurned(const Quad& quad) {
+    return isUpright({quad.topRight, quad.bottomRight, quad.topLeft, quad.bottomLeft});
+}
+
+SDL_RendererFlip flipOf(bool horizontally, bool vertically) {
+    return static_cast<SDL_RendererFlip>((horizontally ? SDL_FLIP_HORIZONTAL : 0) |
+                                         (vertically ? SDL_FLIP_VERTICAL : 0));
+}
+
 } // namespace
 
 bool isUpright(const Quad& quad) {
@@ -91,7 +100,8 @@ void Batcher::addVertex(Vec2 position, Color color, Vec2 texel) {
 }
 
 void Batcher::addQuad(const Quad& quad, const PixelRect& source, Color color) {
-    if (software && isUpright(quad) && blit(quad, source, color)) {
+    // Given a quarter turn as triangles, the software renderer would take it for a flip.
+    if (software && (isUpright(quad) || isQuarterTurned(quad)) && blit(quad, source, color)) {
         return;
     }
     const Vec2 first(static_cast<float>(source.x), static_cast<float>(source.y));
@@ -124,9 +134,16 @@ bool Batcher::blit(const Quad& quad, const PixelRect& source, Color color) {
         return true;
     }
     const SDL_Rect texels = toSdl(source);
-    const int flip = (to.x < from.x ? SDL_FLIP_HORIZONTAL : 0) | (to.y < from.y ? SDL_FLIP_VERTICAL : 0);
     setTint(state.texture->get(), color);
-    SDL_RenderCopyEx(device, state.texture->get(), &texels, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (isUpright(quad)) {
+        SDL_RenderCopyEx(device, state.texture->get(), &texels, &target, 0, nullptr,
+                         flipOf(to.x < from.x, to.y < from.y));
+    } else {
+        const SDL_Rect unturned{area.right(), area.y, area.height, area.width};
+        const SDL_Point pivot{0, 0};
+        SDL_RenderCopyEx(device, state.texture->get(), &texels, &unturned, 90, &pivot,
+                         flipOf(to.y<from.y, to.x> from.x));
+    }
     setTint(state.texture->get(), Color::White);
     return true;
 }
