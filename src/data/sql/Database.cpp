@@ -9,7 +9,7 @@
 
 namespace {
 
-/// How long to wait for a second copy of the game to finish its commit.
+/// How long to wait for another program, such as a backup, to let go of the file.
 constexpr int BusyTimeoutMilliseconds = 5000;
 constexpr int PrimaryResultCodeMask = 0xff;
 
