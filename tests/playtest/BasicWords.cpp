@@ -106,8 +106,9 @@ void tap(Driver& driver, Words words) {
         support::tap(driver.target(words[0]).getPoint());
 }
 
-const OffscreenView& view() {
-    return dynamic_cast<const OffscreenView&>(*controller().getView());
+std::string lastOpenedAddress(Driver& driver, Words) {
+    const auto& addresses = driver.getHost().getOffscreenView().getOpenedUrls();
+    return addresses.empty() ? "" : addresses.back();
 }
 
 void addCommands(std::map<std::string, Vocabulary::Command>& commands) {
@@ -130,7 +131,9 @@ void addCommands(std::map<std::string, Vocabulary::Command>& commands) {
 }
 
 void addTerms(std::map<std::string, Vocabulary::Term>& terms) {
-    terms["window"] = [](Node& node, const std::string&) { return !node.getParent() && node.isRunning() && &node != &controller().getOverlay(); };
+    terms["window"] = [](Node& node, const std::string&) {
+        return !node.getParent() && node.isRunning() && &node != &controller().getOverlay();
+    };
     terms["name"] = [](Node& node, const std::string& value) { return node.getName() == value; };
     terms["tag"] = [](Node& node, const std::string& value) { return node.getTag() == toInteger(value); };
     terms["kind"] = [](Node& node, const std::string& value) { return classNameOf(node) == value; };
@@ -139,12 +142,15 @@ void addTerms(std::map<std::string, Vocabulary::Term>& terms) {
 }
 
 void addFacts(std::map<std::string, Vocabulary::Fact>& facts) {
-    facts["count"] = {1, [](Driver& driver, Words words) { return std::to_string(driver.target(words[0]).findAll().size()); }};
+    facts["count"] = {
+        1, [](Driver& driver, Words words) { return std::to_string(driver.target(words[0]).findAll().size()); }};
     facts["scenes"] = {0, [](Driver&, Words) { return std::to_string(controller().getSceneCount()); }};
     facts["paused"] = {0, [](Driver&, Words) { return yesOrNo(controller().isPaused()); }};
-    facts["heard"] = {1, [](Driver& driver, Words words) { return yesOrNo(driver.getHeardSounds().contains(words[0])); }};
-    facts["clipboard"] = {0, [](Driver&, Words) { return view().getClipboardText(); }};
-    facts["opened"] = {0, [](Driver&, Words) { return view().getOpenedUrls().empty() ? "" : view().getOpenedUrls().back(); }};
+    facts["heard"] = {1,
+                      [](Driver& driver, Words words) { return yesOrNo(driver.getHeardSounds().contains(words[0])); }};
+    facts["clipboard"] = {0,
+                          [](Driver& driver, Words) { return driver.getHost().getOffscreenView().getClipboardText(); }};
+    facts["opened"] = {0, lastOpenedAddress};
 }
 
 } // namespace

@@ -109,7 +109,7 @@ std::optional<std::string> Driver::findObjection(Words condition) {
 }
 
 std::filesystem::path Driver::screenshot(const std::string& name) {
-    auto& view = dynamic_cast<OffscreenView&>(*controller().getView());
+    OffscreenView& view = host.getOffscreenView();
     const Size frame = view.getFrameSize();
     view.setCaptureSize({static_cast<int>(ScreenshotHeight * frame.width / frame.height), ScreenshotHeight});
     std::filesystem::create_directories(shots);

@@ -35,12 +35,16 @@ void addGameWords(Vocabulary& vocabulary) {
     auto& facts = vocabulary.facts;
     facts["player"] = {0, [](Driver&, Words) { return Session::getSharedInstance()->getLoggedInStudentLogin(); }};
     facts["grade"] = {0, [](Driver&, Words) { return Session::getSharedInstance()->getLoggedInStudentGradeCode(); }};
-    facts["players"] = {0, [](Driver&, Words) { return to_string(FacadeFactory::getSharedStudentFacadeInstance()->countAllStudents()); }};
+    facts["players"] = {0, [](Driver&, Words) {
+                            return to_string(FacadeFactory::getSharedStudentFacadeInstance()->countAllStudents());
+                        }};
     facts["language"] = {0, [](Driver&, Words) { return Session::getSharedInstance()->getLanguage().value_or(""); }};
-    facts["enabled"] = {1, [](Driver&, Words words) { return yesOrNo(VantorelConfiguration::isAudioEnabled(words[0])); }};
+    facts["enabled"] = {1,
+                        [](Driver&, Words words) { return yesOrNo(VantorelConfiguration::isAudioEnabled(words[0])); }};
     facts["status"] = {1, [](Driver&, Words words) { return progressIn(words[0])->getStatus(); }};
     facts["stars"] = {1, [](Driver&, Words words) { return to_string(progressIn(words[0])->getMaxNumberOfStars()); }};
-    facts["fewest-steps"] = {1, [](Driver&, Words words) { return to_string(progressIn(words[0])->getMinStepsToSolveLevel()); }};
+    facts["fewest-steps"] = {
+        1, [](Driver&, Words words) { return to_string(progressIn(words[0])->getMinStepsToSolveLevel()); }};
     facts["total-stars"] = {0, [](Driver&, Words) { return to_string(totalStars()); }};
 }
 

@@ -3,6 +3,7 @@
 #include "engine/io/TextParsing.h"
 
 #include <fstream>
+#include <utility>
 
 namespace playtest {
 

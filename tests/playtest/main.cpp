@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstring>
 #include <iostream>
 #include <sys/wait.h>
 #include <unistd.h>
