@@ -88,19 +88,23 @@ void KeyValueStore::remove(std::string_view key) {
 bool KeyValueStore::flush() {
     if (path.empty() || changes.empty())
         return true;
-    if (!load())
+    const auto stored = readStoredValues(path);
+    if (!stored)
         return false;
 
-    files::createDirectory(FileUtils::directoryOf(path));
-    if (!files::writeAtomically(path, values.dump() + '\n'))
-        return false;
+    takeIn(*stored);
+    if (values != *stored) {
+        files::createDirectory(FileUtils::directoryOf(path));
+        if (!files::writeAtomically(path, values.dump() + '\n'))
+            return false;
+    }
     changes.clear();
     return true;
 }
 
 void KeyValueStore::reload() {
-    if (!path.empty())
-        load();
+    if (const auto stored = readStoredValues(path))
+        takeIn(*stored);
 }
 
 void KeyValueStore::change(std::string_view key, Json value) {
@@ -109,16 +113,12 @@ void KeyValueStore::change(std::string_view key, Json value) {
     changes.insert_or_assign(std::move(name), std::move(value));
 }
 
-bool KeyValueStore::load() {
-    auto stored = readStoredValues(path);
-    if (!stored)
-        return false;
+void KeyValueStore::takeIn(const Json& stored) {
     // A file that has gone or been damaged since it was last read must not take with it what is still known.
-    if (stored->size() > 0 || files::isFile(path))
-        values = std::move(*stored);
+    if (stored.size() > 0 || files::isFile(path))
+        values = stored;
     for (const auto& [key, value] : changes)
         apply(values, key, value);
-    return true;
 }
 
 } // namespace engine

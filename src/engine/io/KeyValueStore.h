@@ -43,7 +43,7 @@ public:
 
 private:
     void change(std::string_view key, Json value);
-    bool load();
+    void takeIn(const Json& stored);
 
     std::string path;
     Json values = Json::object();

@@ -3,7 +3,9 @@
 #include "engine/core/Controller.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/tilemap/MapReader.h"
+#include "engine/window/OffscreenView.h"
 #include "support/AssetFolder.h"
 
 #include <gmock/gmock.h>
@@ -23,7 +25,8 @@ const std::string InlineTileset = R"(<tileset firstgid="1" )" + TilesetBody;
 
 /// Three columns and two rows of ten pixels.
 std::string mapText(const std::string& contents) {
-    return R"(<map orientation="orthogonal" width="3" height="2" tilewidth="10" tileheight="10">)" + contents + "</map>";
+    return R"(<map orientation="orthogonal" width="3" height="2" tilewidth="10" tileheight="10">)" + contents +
+           "</map>";
 }
 
 std::string layer(const std::string& format, const std::string& data) {
@@ -83,27 +86,43 @@ TEST_F(TileMapTest, DrawsTheVisibleTilesOfInlineAndExternalTilesets) {
     const auto tileAt = [](PixelRect region, Rect place) {
         return AllOf(Field(&DrawCommand::region, region), Field(&DrawCommand::quad, Quad::fromRect(place, {})));
     };
-    EXPECT_THAT(drawn(*map), ElementsAre(tileAt({13, 1, 10, 10}, {10, 5, 5, 5}), tileAt({13, 13, 10, 10}, {0, 0, 5, 5})));
+    EXPECT_THAT(drawn(*map),
+                ElementsAre(tileAt({13, 1, 10, 10}, {10, 5, 5, 5}), tileAt({13, 13, 10, 10}, {0, 0, 5, 5})));
     EXPECT_THAT(drawn(*map, {14, 9, 50, 50}), ElementsAre(tileAt({13, 1, 10, 10}, {10, 5, 5, 5})));
     EXPECT_THAT(assets.takeProblems(), IsEmpty());
 }
 
 TEST_F(TileMapTest, FlipsTilesAsTheEditorDoes) {
+    // The first tile's only mark is on its top edge, near the left.
+    constexpr Pixel Red = makePixel(255, 0, 0, 255);
+    Bitmap tiles({24, 24});
+    tiles.fill(tiles.getBounds(), makePixel(0, 0, 255, 255));
+    tiles.fill({1 + 3, 1, 1, 1}, Red);
+    ASSERT_TRUE(tiles.savePng(assets.path() / "tiles/tiles.png"));
+
+    OffscreenView view({30, 20}, 264);
+    controller().setView(&view);
+    const auto scene = makeNode<Scene>();
+    controller().pushScene(scene);
+
     const struct {
         std::uint32_t flags;
-        Vec2 topLeft, topRight;
+        int x, y;
     } cases[] = {
-        {0x8000'0000, {10, 10}, {0, 10}}, // mirrored
-        {0x4000'0000, {0, 0}, {10, 0}},   // upside down
-        {0x2000'0000, {0, 10}, {0, 0}},   // mirrored in the diagonal
-        {0xA000'0000, {10, 10}, {10, 0}}, // a quarter turn clockwise
-        {0x6000'0000, {0, 0}, {0, 10}},   // a quarter turn anticlockwise
+        {0x8000'0000, 6, 0}, // mirrored
+        {0x4000'0000, 3, 9}, // upside down
+        {0x2000'0000, 0, 3}, // mirrored in the diagonal
+        {0xA000'0000, 9, 3}, // a quarter turn clockwise
+        {0x6000'0000, 0, 6}, // a quarter turn anticlockwise
     };
-    for (const auto& [flags, topLeft, topRight] : cases) {
-        const Quad quad = drawn(*load(InlineTileset + csvLayer("0,0,0," + std::to_string(flags + 1) + ",0,0"))).at(0).quad;
-        EXPECT_EQ(quad.topLeft, topLeft) << std::hex << flags;
-        EXPECT_EQ(quad.topRight, topRight) << std::hex << flags;
+    for (const auto& [flags, x, y] : cases) {
+        scene->removeAllChildren();
+        scene->addChild(load(InlineTileset + csvLayer(std::to_string(flags + 1) + ",0,0,0,0,0")));
+        controller().runFrame();
+        EXPECT_EQ(view.capture().row(y)[x], Red) << std::hex << flags;
     }
+    controller().shutDown();
+    controller().setView(nullptr);
 }
 
 TEST_F(TileMapTest, MeasuresObjectsInPointsUpFromTheBottom) {
@@ -134,7 +153,7 @@ TEST_F(TileMapTest, MeasuresObjectsInPointsUpFromTheBottom) {
 
 TEST(MapProperties, ConvertTextWhenItIsRead) {
     const std::tuple<const char*, int, float, bool> cases[] = {
-        {"3,5", 3, 3, true}, {" -2.5x", -2, -2.5f, true}, {"+4", 4, 4, true},     {"", 0, 0, true},
+        {"3,5", 3, 3, true}, {" -2.5x", -2, -2.5f, true}, {"+4", 4, 4, true},    {"", 0, 0, true},
         {"0", 0, 0, false},  {"false", 0, 0, false},      {"False", 0, 0, true}, {"nan", 0, 0, true},
     };
     Properties properties;
