@@ -127,6 +127,9 @@ inline constexpr const char* Printables = "parentalGateForPrintables";
 } // namespace Gate
 
 namespace Notification {
+/// These two ask a running level to open and to close its pause menu.
+inline constexpr const char* AutoPause = "trigger_autopause";
+inline constexpr const char* AutoUnpause = "trigger_autounpause";
 inline constexpr const char* LanguageChange = "LanguageChange";
 inline constexpr const char* OurAppsClicked = "OurAppsClicked";
 inline constexpr const char* UserCreated = "kUserCreated";

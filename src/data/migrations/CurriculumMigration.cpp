@@ -1,5 +1,6 @@
 #include "data/migrations/CurriculumMigration.h"
 
+#include "data/models/GradeModel.h"
 #include "data/DatabaseError.h"
 #include "data/SQLDataStore.h"
 #include "data/sql/DatabaseFiles.h"
@@ -13,7 +14,6 @@ constexpr const char* FractionsDomainCode = "FD";
 constexpr int GeometryDomainId = 4;
 constexpr const char* GeometryCode = "GEOMETRY";
 constexpr int KindergartenId = 6;
-constexpr const char* KindergartenCode = "KG";
 
 /// The skills "tables of" and "division by" 10, 11 and 12.
 constexpr int FirstTablesSkill = 62;
@@ -111,8 +111,8 @@ void CurriculumMigration::addGeometry() {
 
 void CurriculumMigration::addKindergartenAndTablesTill12() {
     CLSLOG("Doing the Kindergarten!");
-    live.run("INSERT INTO Grades (entityId, code, name) values (?, ?, ?)", KindergartenId, KindergartenCode,
-             KindergartenCode);
+    live.run("INSERT INTO Grades (entityId, code, name) values (?, ?, ?)", KindergartenId, GradeModel::KindergartenCode,
+             GradeModel::KindergartenCode);
 
     CLSLOG("Doing the Tables and Division by 10, 11, 12!");
     copier.copySkills(
@@ -123,7 +123,7 @@ void CurriculumMigration::addKindergartenAndTablesTill12() {
     CLSLOG("Doing the Grade_Skills!");
     copier.copyGradeSkills(seed.prepare("select gs.* from Grade_Skills gs join Grades g on gs.gradeId = g.entityId "
                                         "where g.code in (?) order by gs.entityId",
-                                        KindergartenCode),
+                                        GradeModel::KindergartenCode),
                            Logging::Silent);
     copier.copyGradeSkills(
         seed.prepare("select gs.* from Grade_Skills gs where gs.skillId >= ? AND gs.skillId <= ? order by gs.entityId",

@@ -10,6 +10,8 @@ class SkillModel;
 /// A school grade.
 class GradeModel : public BaseModel {
 public:
+    static constexpr const char* KindergartenCode = "KG";
+
     static engine::RefPtr<GradeModel> create();
 
     /// Takes the columns in table order.

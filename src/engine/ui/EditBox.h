@@ -32,6 +32,7 @@ public:
     void setTextCentred(bool inMiddle);
     /// In characters; 0 is no limit.
     void setMaxLength(std::size_t characters) { maxLength = characters; }
+    std::size_t getMaxLength() const { return maxLength; }
     /// Which typed characters it takes: any, any but blanks, or digits.
     void setInputMode(InputMode mode) { inputMode = mode; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/WeakPtr.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Node.h"
 
@@ -30,6 +31,7 @@ public:
 
 private:
     void setParent(engine::Node* newParent) override;
+    void holdCharacterWhileAttached();
 
     engine::WeakPtr<SkeletonCharacter> character;
     engine::RefPtr<SkeletonCharacter> heldCharacter;

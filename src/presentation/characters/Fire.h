@@ -8,10 +8,14 @@ public:
     static engine::RefPtr<Fire> create() { return make<Fire>(); }
 
     using SkeletonCharacter::initCharacter;
-    bool initCharacter() override;
+    bool initCharacter() override {
+        name = "fire";
+        onAfterInitShouldAddLightingEffects(true);
+        return true;
+    }
     std::string className() const override { return "Fire"; }
     bool hasHealth() const override { return false; }
 
 private:
-    std::string getPrefix() const override;
+    std::string getPrefix() const override { return GameRigsFolder; }
 };

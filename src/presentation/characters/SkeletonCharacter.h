@@ -157,6 +157,9 @@ public:
     engine::Node* changeParent(engine::Node* newParent);
 
 protected:
+    /// The prefix of the rigs that belong to this game alone.
+    static constexpr auto GameRigsFolder = "Game-Assets/image/vantorel/";
+
     /// The body of each subclass's create().
     template <class T, class... Arguments>
     static engine::RefPtr<T> make(Arguments&&... arguments) {
@@ -193,6 +196,8 @@ private:
     /// The skeleton file and the atlas file.
     std::pair<std::string, std::string> getLookupPath() const;
     void listenToSkeleton();
+    void setBonesToSetupPose();
+    void setSlotsToSetupPose();
     void addCharacterToLayer();
     void addHealthIndicator();
     void setPositionInternal(engine::Vec2 position);

@@ -30,7 +30,7 @@ public:
     IconSize computeIconSizeFromContext(Context) const override { return IconSize::Large; }
 
 private:
-    std::string getPrefix() const override;
+    std::string getPrefix() const override { return GameRigsFolder; }
     bool hasFeelings() const override { return true; }
     std::map<std::string, std::string> getSlotVsAttachmentsForCurrentState() const override;
     void onResetCharacter() override { state = Thinking; }

@@ -2,6 +2,9 @@
 
 #include "shell/app/VantorelLayerBase.h"
 
+class VantorelUtil;
+struct PanelButton;
+
 enum class ButtonsPanelMode { PauseMenu, HomeSettings };
 
 /// Where a button goes, given a reference button.
@@ -32,6 +35,7 @@ public:
     /// The hand button closes this panel through the screen base, without the quit selector.
     void setupForHome(Selectors newSelectors, engine::RefCounted* newTarget);
 
+    bool init() override;
     void onEnter() override;
     void onExit() override;
     std::string className() const override { return "ButtonsPanelScene"; }
@@ -46,24 +50,20 @@ public:
     /// Brings the buttons back, with captions in the language that may just have been chosen.
     void hideLanguagePanel();
 
-    /// A direction that needs a reference and has none gives (0, 0).
     engine::Vec2 getPositionForWithReferenceWithDirection(const engine::Node& button, const engine::Node* reference,
                                                           ButtonsPanelDirection direction) const;
 
-    void musicSelectorWrapped();
-    void soundSelectorWrapped();
-
 private:
-    struct ButtonPlan;
-
     void setup(Selectors newSelectors, engine::RefCounted* newTarget, ButtonsPanelMode mode);
     void addPauseMenuButtons();
     void addHomeSettingsButtons();
-    engine::Button* addControlButton(const ButtonPlan& plan, Selector Selectors::*selector);
-    engine::Button* addToggleButton(const ButtonPlan& plan, bool isEnabled, void (ButtonsPanelScene::*wrapper)());
-    void addButton(const engine::RefPtr<engine::Button>& button, const ButtonPlan& plan);
-    void performWrappedSelectorSel(int buttonTag, const Selector& selector, bool wasEnabled);
-    void perform(const Selector& selector, engine::Node* sender);
+    engine::Button& addControlButton(const PanelButton& plan, const Selector& selector);
+    engine::Button& addToggleButton(const PanelButton& plan, const Selector& selector, bool (VantorelUtil::*isEnabled)() const);
+    engine::Button& addMusicToggle();
+    engine::Button& addSoundToggle();
+    void addButton(const engine::RefPtr<engine::Button>& button, const PanelButton& plan);
+    void moveButton(engine::Button& button, engine::Vec2 position, float captionDrop);
+    void perform(const Selector& selector, engine::Node& sender) const;
 
     Selectors selectors;
     engine::WeakPtr<engine::RefCounted> target;

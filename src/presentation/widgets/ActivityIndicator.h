@@ -2,9 +2,12 @@
 
 #include "engine/scene/SpriteBatchNode.h"
 
+#include <vector>
+
 namespace engine {
 class Sprite;
-}
+class SpriteFrame;
+} // namespace engine
 
 /// A busy spinner, in the middle of the window at first.
 class ActivityIndicator : public engine::SpriteBatchNode {
@@ -26,6 +29,7 @@ public:
 private:
     void setParent(engine::Node* newParent) override;
 
+    std::vector<engine::RefPtr<engine::SpriteFrame>> frames;
     engine::RefPtr<engine::Sprite> spinner;
     bool hidesWhenStopped = true;
     bool animating = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/WeakPtr.h"
 #include "engine/ui/Button.h"
 
 #include <functional>

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Node.h"
 
+#include <optional>
+
 class GradeModel;
 
 /// The row of six school grades, one of which is selected. Every click posts "studentGradeChanged" with the grade's id.
@@ -26,6 +28,6 @@ private:
 
     engine::Size winSize;
     engine::RefPtr<engine::Node> container;
-    int selectedIndex = 0;
+    std::optional<int> selectedIndex;
     float width = 0;
 };

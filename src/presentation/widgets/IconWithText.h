@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/WeakPtr.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Node.h"
 #include "shell/util/VantorelColor.h"
@@ -26,6 +27,9 @@ public:
     /// Gets true on the press and false on the release, wherever that is.
     using ToggleSelector = std::function<void(bool touchStarted)>;
 
+    /// The icon path of the frames of the shared sheets.
+    static constexpr auto FrameFormat = "%s.png";
+
     static engine::RefPtr<IconWithText> create();
 
     /// `newIconPath` is a format whose "%s" takes the icon's name, giving a sprite frame or, with a "/", a file. Where
@@ -51,10 +55,10 @@ public:
     void removeFromParentAndCleanup(bool withCleanup);
 
     /// Never null once the button is initialised.
-    engine::Sprite* getIconSprite() const;
-    engine::Label* getLabel() const;
+    engine::Sprite* getIconSprite() const { return iconSprite.get(); }
+    engine::Label* getLabel() const { return label.get(); }
     /// Null until the button was disabled, and when there is no "-disabled" picture.
-    engine::Sprite* getDisabledIconSprite() const;
+    engine::Sprite* getDisabledIconSprite() const { return disabledIconSprite.get(); }
 
     // Callbacks
 
@@ -135,6 +139,11 @@ private:
     void initializeDisabledIconSprite();
     void removeListenerIfAlreadyRegistered();
     bool isResponsive() const;
+    void toggle(bool touchStarted);
+
+    engine::RefPtr<engine::Sprite> iconSprite;
+    engine::RefPtr<engine::Sprite> disabledIconSprite;
+    engine::RefPtr<engine::Label> label;
 
     std::string text;
     std::string font;

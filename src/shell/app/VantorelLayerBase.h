@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/WeakPtr.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Node.h"
 
@@ -177,13 +178,14 @@ public:
 protected:
     void onActualPauseClicked();
     /// Takes the level out of the running scene, if it holds one.
-    void removeGameLayer();
+    static void removeGameLayer();
     /// Whether quitting from this layer ends the music, as it does in a level.
     virtual bool stopsMusicOnQuit() const { return false; }
 
     engine::Size winSize;
 
 private:
+    static void leaveRunningScene();
     void removeListenerIfAlreadyRegistered();
 
     engine::RefPtr<engine::TouchListener> touchListener;

@@ -1,0 +1,77 @@
+#include "presentation/characters/Zupo.h"
+
+#include "shell/edition/AppDetails.h"
+
+#include <iterator>
+
+namespace {
+
+struct Expression {
+    const char* attachment;
+    const char* blink;
+};
+
+/// By state. The rig spells the last blink that way.
+constexpr Expression Expressions[] = {{"angry", "blinking_angry_zupo"},       {"pugg", "blinking_pugg_zupo"},
+                                      {"happy", "blinking_happy_zupo"},       {"surprised", "blinking_surprised_zupo"},
+                                      {"ecstatic", "blinking_ecstatic_zupo"}, {"thinking", "blinking_thinking_zup"}};
+
+Expression expressionOf(int state) {
+    return state >= 0 && state < std::ssize(Expressions) ? Expressions[state] : Expression{"zupo_final_happy1", nullptr};
+}
+
+std::string runAnimation() {
+    return AppDetails::isTallyArchesApp() ? "run_cycle4" : "running2";
+}
+
+} // namespace
+
+bool Zupo::initCharacter(int initialState) {
+    return initCharacterWithName(initialState, "yzupo");
+}
+
+bool Zupo::initCharacterWithName(int initialState, const std::string& skeletonName) {
+    state = initialState;
+    name = skeletonName;
+    for (const char* idle : {"idle_breathing", expressionOf(state).blink})
+        if (idle)
+            addAnimationWithCanAlwaysPlayWithAnimationTypeWithLifeStatus(idle, false, AnimationType::Idle,
+                                                                         LifeStatus::Any);
+    onAfterInitShouldAddLightingEffects(true);
+    addAnimationsToStopOnVictim(runAnimation());
+    return true;
+}
+
+void Zupo::setState(int newState) {
+    state = newState;
+    updateExpressions();
+}
+
+std::string Zupo::getFaceExpressionForCurrentState() const {
+    return expressionOf(state).attachment;
+}
+
+std::map<std::string, std::string> Zupo::getSlotVsAttachmentsForCurrentState() const {
+    return {{"expressions", getFaceExpressionForCurrentState()}};
+}
+
+void Zupo::resetCharacter() {
+    setToSetupPose();
+    SkeletonCharacter::resetCharacter();
+}
+
+void Zupo::onAboutToMoveSideways() {
+    playAnimationLoop(runAnimation(), true);
+}
+
+void Zupo::stopMovingSideways() {
+    stopAnimation(runAnimation());
+}
+
+void Zupo::onAboutToMoveUp() {
+    playAnimationLoop("jump", false);
+}
+
+void Zupo::onAboutToConsumeConsumable() {
+    playAnimationLoop("eating_candy", false);
+}
