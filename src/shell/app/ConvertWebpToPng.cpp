@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "screens/home/Home.h"
+#include "screens/home/HomePictures.h"
 #include "screens/intro/IntroLayer.h"
 #include "shell/NodeTags.h"
 #include "shell/platform/CLSLOG.h"
@@ -30,9 +31,9 @@ RefPtr<Scene> ConvertWebpToPng::scene() {
 void ConvertWebpToPng::onEnter() {
     VantorelLayerBase::onEnter();
     CLSLOG("Converting onEnter");
-    setupBackgroundMode(Home::BackgroundImage, BackgroundMode::Cover);
+    setupBackgroundMode(HomePictures::Background, BackgroundMode::Cover);
 
-    const auto land = Sprite::create(Home::LandImage);
+    const auto land = Sprite::create(HomePictures::Land);
     scaleToWidth(*land, winSize.width);
     land->setPosition(winSize.at({0.5f, 0.25f}));
     addChild(land);
