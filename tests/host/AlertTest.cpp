@@ -33,6 +33,7 @@ TEST_F(AlertTest, AlertsShowInTurnAndEachButtonReportsItselfEvenWhilePaused) {
     }
     EXPECT_THAT(answers, ElementsAre(Answer::First, Answer::Second, Answer::Other));
     EXPECT_THAT(controller().getOverlay().getChildren(), IsEmpty());
+    EXPECT_THAT(assetProblems, IsEmpty());
 }
 
 TEST_F(AlertTest, TheGameBeneathHearsNothingUntilTheBackKeyHasChosenTheLastButton) {

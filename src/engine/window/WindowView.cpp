@@ -45,6 +45,14 @@ void WindowView::present(Node* scene, Node& overlay) {
     ++paintedFrameCount;
 }
 
+int WindowView::getMaxTextureSize() const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&window.getRenderer(), &info);
+    // The software renderer has no limit, and says so with a 0.
+    const int limit = std::min(info.max_texture_width, info.max_texture_height);
+    return limit > 0 ? limit : View::getMaxTextureSize();
+}
+
 void WindowView::setTextInputActive(bool active) {
     if (active) {
         SDL_StartTextInput();

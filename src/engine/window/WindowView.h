@@ -18,6 +18,7 @@ public:
 
     /// A frame that is the same as the last is not drawn again.
     void present(Node* scene, Node& overlay) override;
+    int getMaxTextureSize() const override;
     void setTextInputActive(bool active) override;
     bool setClipboardText(const std::string& text) override;
     bool openUrl(const std::string& url) override;

@@ -3,9 +3,9 @@
 #include "engine/core/Controller.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/scene/ColorLayer.h"
-#include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
-#include "host/alerts/AlertButton.h"
+#include "engine/scene/NinePatchSprite.h"
+#include "engine/ui/Button.h"
 #include "shell/SharedConstants.h"
 
 #include <limits>
@@ -15,9 +15,16 @@ using namespace engine;
 namespace host {
 namespace {
 
+constexpr const char* CardPicture = "host/alert_card.png";
+constexpr const char* MainButtonPicture = "host/alert_main_button.png";
+constexpr const char* OtherButtonPicture = "host/alert_other_button.png";
+
+constexpr Color Plum{0x2E, 0x1F, 0x47};
+constexpr Color Indigo{0x4A, 0x3F, 0x8F};
 constexpr std::uint8_t DimmerOpacity = 170;
 constexpr float CardWidth = 640;
-constexpr float CardCornerRadius = 40;
+/// The dark strip at the foot of each picture; what is centred on a picture is centred above it.
+constexpr float LipHeight = 8;
 constexpr float Padding = 40;
 constexpr float InnerWidth = CardWidth - 2 * Padding;
 constexpr float TitleSize = 44;
@@ -26,6 +33,9 @@ constexpr float TitleGap = 14;
 constexpr float MessageGap = 30;
 constexpr Size LargestButton{250, 76};
 constexpr float ButtonGap = 20;
+constexpr float CaptionSize = 28;
+constexpr float CaptionOutline = 2;
+constexpr float CaptionMargin = 16;
 constexpr float LargestShareOfWindow = 0.92f;
 constexpr int FirstToHearKeys = std::numeric_limits<int>::min();
 
@@ -37,6 +47,20 @@ float addParagraph(Node& card, float y, const std::string& text, const char* fon
     label->setPosition({CardWidth / 2, y});
     card.addChild(label);
     return y + label->getContentSize().height;
+}
+
+RefPtr<Button> createButton(const char* picture, const std::string& text, Size size) {
+    auto button = Button::create(picture);
+    button->setNinePatchEnabled(true);
+    button->setContentSize(size);
+    button->setAnchorPoint(anchor::BottomLeft);
+
+    auto caption = Label::create(text, SharedConstants::Font::LatoBold, CaptionSize);
+    caption->enableOutline(Plum, CaptionOutline);
+    caption->setScale(std::min(1.f, ratio(size.width - 2 * CaptionMargin, caption->getContentSize().width)));
+    button->setTitleLabel(caption);
+    caption->setPosition(size.centre() + Vec2{0, LipHeight / 2});
+    return button;
 }
 
 } // namespace
@@ -52,7 +76,7 @@ bool AlertDialog::init() {
     const Size window = controller().getWindowSize();
     setName(Name);
     setContentSize(window);
-    addChild(ColorLayer::create(style::Plum.withAlpha(DimmerOpacity)));
+    addChild(ColorLayer::create(Plum.withAlpha(DimmerOpacity)));
 
     const RefPtr<Node> card = buildCard();
     card->setAnchorPoint(anchor::Middle);
@@ -81,18 +105,17 @@ void AlertDialog::onExit() {
 }
 
 RefPtr<Node> AlertDialog::buildCard() {
-    auto card = DrawNode::create();
+    auto card = NinePatchSprite::create(CardPicture);
     addButtons(*card);
 
     float y = Padding + LargestButton.height + MessageGap;
     if (!alert.message.empty())
-        y = addParagraph(*card, y, alert.message, SharedConstants::Font::LatoRegular, MessageSize, style::Plum) +
+        y = addParagraph(*card, y, alert.message, SharedConstants::Font::LatoRegular, MessageSize, Plum) +
             TitleGap;
     if (!alert.title.empty())
-        y = addParagraph(*card, y, alert.title, SharedConstants::Font::FontdinerSwanky, TitleSize, style::Indigo);
+        y = addParagraph(*card, y, alert.title, SharedConstants::Font::FontdinerSwanky, TitleSize, Indigo);
 
-    card->setContentSize({CardWidth, y + Padding - style::LipHeight});
-    style::drawSlab(*card, {{}, card->getContentSize()}, CardCornerRadius, style::Card);
+    card->setContentSize({CardWidth, y + Padding - LipHeight});
     return card;
 }
 
@@ -104,7 +127,7 @@ void AlertDialog::addButtons(Node& card) {
     Vec2 position{(CardWidth - count * size.width - gaps) / 2, Padding};
     for (std::size_t index = 0; index < alert.choices.size(); ++index) {
         const Alert::Choice& choice = alert.choices[index];
-        auto button = makeNode<AlertButton>(choice.text, size, index == 0 ? style::MainButton : style::OtherButton);
+        auto button = createButton(index == 0 ? MainButtonPicture : OtherButtonPicture, choice.text, size);
         button->setName(buttonName(index));
         button->setPosition(position);
         button->setClickCallback([this, report = choice.report](Widget&) { onChosen(report); });

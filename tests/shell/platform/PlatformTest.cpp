@@ -1,3 +1,4 @@
+#include "engine/window/OffscreenView.h"
 #include "host/MethodTable.h"
 #include "shell/edition/AppConstants.h"
 #include "shell/edition/AppDetails.h"
@@ -6,8 +7,6 @@
 #include "shell/platform/NativeAlert.h"
 #include "shell/platform/ServerSettings.h"
 #include "support/GameTest.h"
-
-#include "engine/window/OffscreenView.h"
 
 #include <box2d/b2_world.h>
 

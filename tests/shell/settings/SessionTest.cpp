@@ -84,10 +84,13 @@ TEST_F(SessionTest, NewStudentsAreSharedEvenWithoutAGrade) {
     EXPECT_THAT(sharedStudents(), ElementsAre("Ada G2", "unknown unknown"));
 }
 
-TEST_F(SessionTest, TheMigrationEntryWorksOnTheMainThreadAndSurvivesAFailure) {
+TEST_F(SessionTest, TheMigrationEntrySurvivesAFailure) {
+    dataDirectory.write("vantorel-db.sqlite", std::string(4096, 'x'));
     Java_com_vantorel_figurecraft_migration_AppMigratorWrapper_onMigrateTo28();
-    EXPECT_THAT(logLines, testing::Contains("Exception not doing anything for now!")) << "no database is open yet";
+    EXPECT_THAT(logLines, testing::Contains("Exception not doing anything for now!"));
+}
 
+TEST_F(SessionTest, TheMigrationEntryDoesItsWorkOnTheMainThread) {
     logInStudent("Ada", "G2");
     std::thread(Java_com_vantorel_figurecraft_migration_AppMigratorWrapper_onMigrateTo28).join();
     EXPECT_THAT(sharedStudents(), IsEmpty());
