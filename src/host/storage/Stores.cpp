@@ -22,12 +22,7 @@ void addStore(const char* classPath, const char* getter, const char* setter, con
         return store->getString(textArgument(arguments, KeyArgument));
     });
     hostMethods().add(classPath, setter, HostSignature::StoreSetter, [store](const HostArguments& arguments) {
-        const std::string key = textArgument(arguments, KeyArgument);
-        const std::string value = textArgument(arguments, ValueArgument);
-        // Every launch stores the same texts again, which is not worth waiting for the disk.
-        store->reload();
-        if (store->getString(key) != value)
-            store->setString(key, value);
+        store->setString(textArgument(arguments, KeyArgument), textArgument(arguments, ValueArgument));
         store->flush();
         return HostValue();
     });

@@ -3,6 +3,7 @@
 #include "engine/core/Controller.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/View.h"
+#include "screens/gate/NumericParentalGateScene.h"
 #include "shell/SharedConstants.h"
 #include "shell/platform/CLSLOG.h"
 #include "shell/platform/JavaBridge.h"
@@ -33,6 +34,10 @@ void ServerSettings::initialize() {
     const View* view = controller().getView();
     tablet = hostSaysTablet && view && view->getMaxTextureSize() > LargestPhoneTexture &&
              std::max(view->getFrameSize().width, view->getFrameSize().height) >= ShortestTabletSide;
+}
+
+RefPtr<BaseParentalGateScene> ServerSettings::buildDefaultParentalGate() const {
+    return NumericParentalGateScene::create();
 }
 
 void ServerSettings::onSettingsRefreshed() const {

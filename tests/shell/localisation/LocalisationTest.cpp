@@ -9,6 +9,9 @@
 #include "shell/localisation/VantorelAssetManager.h"
 #include "shell/settings/Session.h"
 #include "support/GameTest.h"
+#include "support/Paths.h"
+
+#include <regex>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -47,6 +50,15 @@ TEST_F(LocalisationTest, AmericanEnglishHasEveryBritishTextAndItsOwnSpellings) {
     EXPECT_EQ(getLocaleText("N7"), "seven");
     EXPECT_EQ(formatLocaleText("str_welcome", {"Ada"}), "Hello, Ada!");
     EXPECT_EQ(Session::getSharedInstance()->getLanguage(), "en-US");
+}
+
+TEST_F(LocalisationTest, EveryKeyThatTheCodeSpellsOutHasAText) {
+    const std::regex quotedKey(R"re("(str_\w*[a-z0-9])")re");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(support::sourceDirectory() / "src")) {
+        const std::string code = files::read(entry.path()).value_or("");
+        for (std::sregex_iterator match(code.begin(), code.end(), quotedKey), end; match != end; ++match)
+            EXPECT_NE(getLocaleText(match->str(1)), match->str(1)) << entry.path();
+    }
 }
 
 TEST_F(LocalisationTest, ALanguageWithoutATableGetsEnglishButIsRemembered) {
