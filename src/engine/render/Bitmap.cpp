@@ -134,7 +134,7 @@ Bitmap Bitmap::adopt(SDL_Surface* surface) {
 
 Bitmap Bitmap::load(const std::string& fullPath, std::string* error) {
     // The library would start its decoder on first use, which is not safe on several threads at once.
-    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG);
     Bitmap bitmap = adopt(IMG_Load(fullPath.c_str()));
     if (bitmap.isEmpty() && error) {
         *error = IMG_GetError();

@@ -37,15 +37,14 @@ std::uint32_t readBigEndian(std::istream& file) {
     return number;
 }
 
-/// Nothing if the file is no picture, is cut short, or claims an absurd size. Of a PNG file only the ends are read.
-std::optional<PixelSize> readSize(const std::string& fullPath) {
+/// Looks at both ends of the file only. Nothing if it is no PNG file, is cut short, or claims an absurd size.
+std::optional<PixelSize> readPngSize(const std::string& fullPath) {
     constexpr auto Opening = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
     constexpr auto Closing = "IEND\xAE\x42\x60\x82"sv;
 
     std::ifstream file(fullPath, std::ios::binary);
     if (readBytes(file, Opening.size()) != Opening) {
-        const PixelSize size = Bitmap::load(fullPath).getSize();
-        return size.isEmpty() ? std::nullopt : std::optional(size);
+        return std::nullopt;
     }
     const std::uint32_t width = readBigEndian(file);
     const std::uint32_t height = readBigEndian(file);
@@ -75,10 +74,10 @@ RefPtr<Texture> Texture::load(const std::string& path) {
     const std::string fullPath = FileUtils::instance().fullPath(path);
     if (fullPath.empty()) {
         reportAssetProblem(path, "no such picture");
-    } else if (const auto size = readSize(fullPath)) {
+    } else if (const auto size = readPngSize(fullPath)) {
         return makeRef<Texture>(fullPath, *size);
     } else {
-        reportAssetProblem(path, "not a whole picture of a usable size");
+        reportAssetProblem(path, "not a whole PNG picture of a usable size");
     }
     return makeRef<Texture>();
 }

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// A picture file. Loading reads only its size; the pixels are decoded when it is drawn. Get one from `TextureCache`.
+/// A PNG file, whatever its name ends in. Loading reads only its size; the pixels are decoded when it is drawn. Get one from `TextureCache`.
 class Texture : public Picture {
 public:
     /// The empty texture, which stands in for a missing or damaged file and draws nothing.

@@ -11,17 +11,17 @@ namespace {
 constexpr float UprightTolerance = 0.05f;
 /// Not a half: edges often lie exactly there, and two that differ by a rounding error must not go different ways.
 constexpr float SnapThreshold = 0.4871f;
-/// A software blit scales the whole picture before it clips; beyond this triangles are cheaper.
-constexpr std::int64_t MaxBlitPixels = 16 * 1024 * 1024;
+/// A software blit scales the whole picture before it clips; beyond this, warping the visible part is cheaper.
+constexpr std::int64_t MaxBlitPixels = 8 * 1024 * 1024;
 
 SDL_Rect toSdl(const PixelRect& rect) {
     return {rect.x, rect.y, rect.width, rect.height};
 }
 
-bool isSoftwareDevice(SDL_Renderer* device) {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(device, &info);
-    return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+/// Between two opposite corners, which lie between pixels.
+PixelRect spanning(Vec2 a, Vec2 b) {
+    return {static_cast<int>(std::min(a.x, b.x)), static_cast<int>(std::min(a.y, b.y)),
+            static_cast<int>(std::abs(a.x - b.x)), static_cast<int>(std::abs(a.y - b.y))};
 }
 
 SDL_BlendMode blendModeOf(const Batcher::State& state) {
@@ -36,15 +36,6 @@ void setTint(SDL_Texture* texture, Color color) {
     SDL_SetTextureAlphaMod(texture, color.a);
 }
 
-bool isQuarterTurned(const Quad& quad) {
-    return isUpright({quad.topRight, quad.bottomRight, quad.topLeft, quad.bottomLeft});
-}
-
-SDL_RendererFlip flipOf(bool horizontally, bool vertically) {
-    return static_cast<SDL_RendererFlip>((horizontally ? SDL_FLIP_HORIZONTAL : 0) |
-                                         (vertically ? SDL_FLIP_VERTICAL : 0));
-}
-
 } // namespace
 
 bool isUpright(const Quad& quad) {
@@ -56,7 +47,7 @@ Vec2 snapped(Vec2 point) {
     return {std::ceil(point.x - SnapThreshold), std::ceil(point.y - SnapThreshold)};
 }
 
-Batcher::Batcher(SDL_Renderer* device) : device(device), software(isSoftwareDevice(device)) {}
+Batcher::Batcher(SDL_Renderer* device) : device(device), software(isSoftwareDevice(device)), warp(device) {}
 
 Batcher::~Batcher() = default;
 
@@ -100,8 +91,10 @@ void Batcher::addVertex(Vec2 position, Color color, Vec2 texel) {
 }
 
 void Batcher::addQuad(const Quad& quad, const PixelRect& source, Color color) {
-    // Given a quarter turn as triangles, the software renderer would take it for a flip.
-    if (software && (isUpright(quad) || isQuarterTurned(quad)) && blit(quad, source, color)) {
+    // In software a blit is several times faster than two triangles, and smooths where they do not.
+    if (software && (state.texture || isUpright(quad))) {
+        flush();
+        isUpright(quad) ? blitUpright(quad, source, color) : blitWarped(quad, source, color);
         return;
     }
     const Vec2 first(static_cast<float>(source.x), static_cast<float>(source.y));
@@ -114,38 +107,40 @@ void Batcher::addQuad(const Quad& quad, const PixelRect& source, Color color) {
     addVertex(quad.bottomRight, color, last);
 }
 
-/// In software a blit is several times faster than two triangles, and smooths where they do not.
-bool Batcher::blit(const Quad& quad, const PixelRect& source, Color color) {
+void Batcher::blitUpright(const Quad& quad, const PixelRect& source, Color color) {
     const Vec2 from = snapped(quad.topLeft);
     const Vec2 to = snapped(quad.bottomRight);
-    const PixelRect area{static_cast<int>(std::min(from.x, to.x)), static_cast<int>(std::min(from.y, to.y)),
-                         static_cast<int>(std::abs(to.x - from.x)), static_cast<int>(std::abs(to.y - from.y))};
-    if (state.texture && area.size().area() > MaxBlitPixels) {
-        return false;
-    }
+    const PixelRect area = spanning(from, to);
     if (area.isEmpty()) {
-        return true;
+        return;
     }
-    flush();
-    const SDL_Rect target = toSdl(area);
     if (!state.texture) {
+        const SDL_Rect target = toSdl(area);
         SDL_SetRenderDrawColor(device, color.r, color.g, color.b, color.a);
         SDL_RenderFillRect(device, &target);
-        return true;
-    }
-    const SDL_Rect texels = toSdl(source);
-    setTint(state.texture->get(), color);
-    if (isUpright(quad)) {
-        SDL_RenderCopyEx(device, state.texture->get(), &texels, &target, 0, nullptr,
-                         flipOf(to.x < from.x, to.y < from.y));
+    } else if (to.x < from.x || to.y < from.y || area.size().area() > MaxBlitPixels) {
+        blitWarped({{from.x, to.y}, to, from, {to.x, from.y}}, source, color);
     } else {
-        const SDL_Rect unturned{area.right(), area.y, area.height, area.width};
-        const SDL_Point pivot{0, 0};
-        SDL_RenderCopyEx(device, state.texture->get(), &texels, &unturned, 90, &pivot,
-                         flipOf(to.y<from.y, to.x> from.x));
+        blit(*state.texture, source, area, color);
     }
-    setTint(state.texture->get(), Color::White);
-    return true;
+}
+
+void Batcher::blitWarped(const Quad& quad, const PixelRect& source, Color color) {
+    const auto [left, right] = std::minmax({quad.topLeft.x, quad.topRight.x, quad.bottomLeft.x, quad.bottomRight.x});
+    const auto [top, bottom] = std::minmax({quad.topLeft.y, quad.topRight.y, quad.bottomLeft.y, quad.bottomRight.y});
+    const PixelRect area = intersection(spanning(snapped({left, top}), snapped({right, bottom})), state.clip);
+    if (const DeviceTexture* warped = area.isEmpty() ? nullptr : warp.apply(*state.texture, source, quad, area)) {
+        SDL_SetTextureBlendMode(warped->get(), blendModeOf({.blend = state.blend}));
+        blit(*warped, {0, 0, area.width, area.height}, area, color);
+    }
+}
+
+void Batcher::blit(const DeviceTexture& texture, const PixelRect& source, const PixelRect& area, Color color) {
+    const SDL_Rect from = toSdl(source);
+    const SDL_Rect to = toSdl(area);
+    setTint(texture.get(), color);
+    SDL_RenderCopy(device, texture.get(), &from, &to);
+    setTint(texture.get(), Color::White);
 }
 
 void Batcher::flush() {

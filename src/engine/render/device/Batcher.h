@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/device/DeviceTexture.h"
+#include "engine/render/device/SoftwareWarp.h"
 
 #include <vector>
 
@@ -40,11 +41,14 @@ public:
     void addQuad(const Quad& quad, const PixelRect& source, Color color);
 
 private:
-    bool blit(const Quad& quad, const PixelRect& source, Color color);
+    void blitUpright(const Quad& quad, const PixelRect& source, Color color);
+    void blitWarped(const Quad& quad, const PixelRect& source, Color color);
+    void blit(const DeviceTexture& texture, const PixelRect& source, const PixelRect& area, Color color);
     void flush();
 
     SDL_Renderer* device;
     bool software;
+    SoftwareWarp warp;
     State state;
     Vec2 texelSize;
     std::vector<SDL_Vertex> vertices;

@@ -11,10 +11,16 @@
 
 namespace engine {
 
+bool isSoftwareDevice(SDL_Renderer* device) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(device, &info);
+    return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 DeviceTexture::DeviceTexture(SDL_Renderer* device, PixelSize size, bool opaque)
     // These are the window's own formats, for which every renderer has its fastest loops.
     : texture(SDL_CreateTexture(device, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-                                SDL_TEXTUREACCESS_STATIC, size.width, size.height),
+                                isSoftwareDevice(device) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, size.width, size.height),
               SDL_DestroyTexture),
       size(size),
       opaque(opaque) {

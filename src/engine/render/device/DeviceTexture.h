@@ -9,7 +9,9 @@ struct SDL_Texture;
 
 namespace engine {
 
-/// Pixels in the keeping of an SDL renderer, which must outlive them.
+bool isSoftwareDevice(SDL_Renderer* device);
+
+/// Pixels in the keeping of an SDL renderer, which must outlive them. Only the software renderer's can be locked.
 class DeviceTexture {
 public:
     /// An opaque texture ignores the alpha of what it is given.
