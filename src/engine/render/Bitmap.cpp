@@ -4,8 +4,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 namespace engine {
@@ -133,12 +135,24 @@ Bitmap Bitmap::adopt(SDL_Surface* surface) {
 }
 
 Bitmap Bitmap::load(const std::string& fullPath, std::string* error) {
-    // The library would start its decoder on first use, which is not safe on several threads at once.
-    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG);
-    Bitmap bitmap = adopt(IMG_Load(fullPath.c_str()));
-    if (bitmap.isEmpty() && error) {
-        *error = IMG_GetError();
+    // libpng decodes straight into our format. Through SDL_image an opaque file would be decoded and then converted,
+    // which takes half as long again and nearly twice the memory.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    Bitmap bitmap;
+    if (png_image_begin_read_from_file(&image, fullPath.c_str()) != 0 &&
+        std::max(image.width, image.height) <= MaxFileSide) {
+        image.format = std::endian::native == std::endian::little ? PNG_FORMAT_RGBA : PNG_FORMAT_ABGR;
+        bitmap = Bitmap({static_cast<int>(image.width), static_cast<int>(image.height)});
     }
+    if (bitmap.isEmpty() ||
+        png_image_finish_read(&image, nullptr, bitmap.surface->pixels, bitmap.surface->pitch, nullptr) == 0) {
+        bitmap = {};
+        if (error) {
+            *error = image.message[0] == '\0' ? "too large" : image.message;
+        }
+    }
+    png_image_free(&image);
     return bitmap;
 }
 

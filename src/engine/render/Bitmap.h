@@ -24,12 +24,15 @@ constexpr unsigned alphaOf(Pixel pixel) {
 /// Pixels in main memory, top row first. Needs no window, and different bitmaps may be used on different threads.
 class Bitmap {
 public:
+    /// A file that claims to be wider or taller is refused.
+    static constexpr std::uint32_t MaxFileSide = 8192;
+
     Bitmap() = default;
     /// Transparent all over.
     explicit Bitmap(PixelSize size);
     /// Takes over a surface of any format; empty if it is null.
     static Bitmap adopt(SDL_Surface* surface);
-    /// Empty if the file cannot be decoded; `error` then says why.
+    /// Empty if the PNG file cannot be decoded; `error` then says why.
     static Bitmap load(const std::string& fullPath, std::string* error = nullptr);
     [[nodiscard]] bool savePng(const std::string& fullPath) const;
 

@@ -16,7 +16,6 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::uint32_t MaxFileSide = 8192;
 /// Smaller pictures decode faster than a thread starts.
 constexpr std::int64_t ParallelPixelCount = 128 * 128;
 /// A larger picture that is shown whole is a background, which is seldom wanted at a second size.
@@ -50,7 +49,7 @@ std::optional<PixelSize> readPngSize(const std::string& fullPath) {
     const std::uint32_t height = readBigEndian(file);
     file.seekg(-std::ssize(Closing), std::ios::end);
     if (readBytes(file, Closing.size()) != Closing || std::min(width, height) == 0 ||
-        std::max(width, height) > MaxFileSide) {
+        std::max(width, height) > Bitmap::MaxFileSide) {
         return std::nullopt;
     }
     return PixelSize{static_cast<int>(width), static_cast<int>(height)};

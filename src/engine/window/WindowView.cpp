@@ -46,11 +46,7 @@ void WindowView::present(Node* scene, Node& overlay) {
 }
 
 int WindowView::getMaxTextureSize() const {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(&window.getRenderer(), &info);
-    // The software renderer has no limit, and says so with a 0.
-    const int limit = std::min(info.max_texture_width, info.max_texture_height);
-    return limit > 0 ? limit : View::getMaxTextureSize();
+    return maxTextureSide(&window.getRenderer());
 }
 
 void WindowView::setTextInputActive(bool active) {

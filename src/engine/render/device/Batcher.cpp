@@ -94,7 +94,11 @@ void Batcher::addQuad(const Quad& quad, const PixelRect& source, Color color) {
     // In software a blit is several times faster than two triangles, and smooths where they do not.
     if (software && (state.texture || isUpright(quad))) {
         flush();
-        isUpright(quad) ? blitUpright(quad, source, color) : blitWarped(quad, source, color);
+        if (isUpright(quad)) {
+            blitUpright(quad, source, color);
+        } else {
+            blitWarped(quad, source, color);
+        }
         return;
     }
     const Vec2 first(static_cast<float>(source.x), static_cast<float>(source.y));

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,19 @@ bool isSoftwareDevice(SDL_Renderer* device) {
     return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+int maxTextureSide(SDL_Renderer* device) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(device, &info);
+    // A limit of 0 means that there is none.
+    const int limit = std::min(info.max_texture_width, info.max_texture_height);
+    return limit > 0 ? limit : std::numeric_limits<int>::max();
+}
+
 DeviceTexture::DeviceTexture(SDL_Renderer* device, PixelSize size, bool opaque)
     // These are the window's own formats, for which every renderer has its fastest loops.
     : texture(SDL_CreateTexture(device, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-                                isSoftwareDevice(device) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, size.width, size.height),
+                                isSoftwareDevice(device) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                size.width, size.height),
               SDL_DestroyTexture),
       size(size),
       opaque(opaque) {

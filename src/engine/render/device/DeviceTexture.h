@@ -10,6 +10,8 @@ struct SDL_Texture;
 namespace engine {
 
 bool isSoftwareDevice(SDL_Renderer* device);
+/// The longest side that a texture may have there.
+int maxTextureSide(SDL_Renderer* device);
 
 /// Pixels in the keeping of an SDL renderer, which must outlive them. Only the software renderer's can be locked.
 class DeviceTexture {

@@ -2,8 +2,6 @@
 
 #include "engine/render/PictureId.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <atomic>
 #include <map>
@@ -15,6 +13,8 @@ namespace {
 
 /// Each thread may hold a whole decoded background, so memory sets this limit.
 constexpr std::size_t MaxExtraThreads = 2;
+/// A soft rim adds a pixel on either side.
+constexpr int RimWidths = 2;
 constexpr int IdleViewports = 4;
 /// What even an empty patch counts for, so that they cannot pile up.
 constexpr std::int64_t MinPatchCost = 4096;
@@ -65,14 +65,8 @@ void PatchCache::Job::run() {
     }
 }
 
-PatchCache::PatchCache(SDL_Renderer* device) : device(device) {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(device, &info);
-    // A limit of 0 means that there is none. A soft rim must still fit.
-    if (const int limit = std::min(info.max_texture_width, info.max_texture_height); limit > 0) {
-        maxSide = std::min(maxSide, limit - 2);
-    }
-}
+PatchCache::PatchCache(SDL_Renderer* device)
+    : device(device), maxSide(std::min(Picture::MaxRenderedSide, maxTextureSide(device) - RimWidths)) {}
 
 void PatchCache::reset(PixelSize viewport) {
     constexpr int AtlasWidth = 2048;

@@ -48,7 +48,7 @@ private:
     void removePatches(const std::function<bool(const Patch&)>& condition);
 
     SDL_Renderer* device;
-    int maxSide = Picture::MaxRenderedSide;
+    int maxSide;
     PixelSize atlasSize;
     std::int64_t idlePixelBudget = 0;
 
