@@ -63,8 +63,13 @@ Quad placeExtent(const Quad& quad, const Patch& patch) {
             at(extent.right(), extent.y)};
 }
 
-/// Snapping makes some tiles a pixel smaller than their patch; dropping that pixel is better than scaling by it.
-PixelRect tileSource(const Quad& quad, PixelRect source) {
+/// Snapping makes some tiles a pixel smaller than their patch. Dropping that pixel is sharper and faster than scaling
+/// by it, but would cut into the outline of a tile that has one.
+PixelRect tileSource(const Quad& quad, const Patch& patch) {
+    PixelRect source = patch.place;
+    if (!patch.opaque) {
+        return source;
+    }
     const PixelSize size = sizeOf(quad);
     if (size.width > 0 && source.width == size.width + 1) {
         source.width = size.width;
@@ -162,7 +167,7 @@ void FramePainter::paintQuad(const Item& item) {
         batcher.addQuad(placeExtent(item.quad, *item.patch), item.patch->place, color);
     } else if (isUpright(item.quad) || isQuarterTurned(item.quad)) {
         const Quad quad = mapCorners(item.quad, snapped);
-        batcher.addQuad(quad, tileSource(quad, item.patch->place), color);
+        batcher.addQuad(quad, tileSource(quad, *item.patch), color);
     } else {
         batcher.addQuad(item.quad, item.patch->place, color);
     }

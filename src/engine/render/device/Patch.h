@@ -28,6 +28,7 @@ struct Patch {
     std::shared_ptr<DeviceTexture> texture{};
     /// Where `extent` lies in the texture.
     PixelRect place{};
+    bool opaque = false;
     std::uint64_t lastUsedFrame = 0;
 };
 

@@ -59,8 +59,8 @@ void PatchCache::Job::run() {
     if (patch->extent != pixels.getBounds()) {
         pixels = pixels.cropped(patch->extent);
     }
-    opaque = pixels.isOpaque();
-    if (!opaque) {
+    patch->opaque = pixels.isOpaque();
+    if (!patch->opaque) {
         pixels.bleedColors();
     }
 }
@@ -171,7 +171,7 @@ void PatchCache::upload(Job& job) {
         }
         atlasOverflowed = true;
     }
-    patch.texture = std::make_shared<DeviceTexture>(device, size, job.opaque);
+    patch.texture = std::make_shared<DeviceTexture>(device, size, patch.opaque);
     patch.texture->write(job.pixels, 0, 0);
     patch.place = job.pixels.getBounds();
 }

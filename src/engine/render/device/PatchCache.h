@@ -34,7 +34,6 @@ private:
         PatchEdge edge;
         Patch* patch;
         Bitmap pixels{};
-        bool opaque = false;
 
         void run();
     };
