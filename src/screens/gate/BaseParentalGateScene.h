@@ -2,33 +2,35 @@
 
 #include "shell/app/VantorelLayerBase.h"
 
-#include <functional>
-#include <string>
-
-/// A check that a young child cannot pass by chance. It slides up over its parent, switches off every touch beneath
-/// it, and removes itself when it has been passed or left.
-///
-/// Take one from `ServerSettings::buildDefaultParentalGate`, set it up, and add it at `ParentalGateZOrder`.
+/// A check that a young child cannot pass by chance. It slides up over the scene, keeps every touch from what lies
+/// beneath, reports its outcome once and removes itself. Screens open it with showParentalGate().
 class BaseParentalGateScene : public VantorelLayerBase {
 public:
-    /// `success` gets the key back; `begin` is called when the gate enters the scene. Any callback may be empty.
-    void setupWithSuccessFailureOnBegin(std::string key, std::function<void(const std::string&)> success,
-                                        std::function<void()> failure, std::function<void()> begin);
+    using SuccessCallback = std::function<void(const std::string& key)>;
+
+    /// Call it before adding the gate to a scene. Any of the callbacks may be empty.
+    void setupWithSuccessFailureOnBegin(const std::string& key, SuccessCallback success, std::function<void()> failure,
+                                        std::function<void()> begin);
     const std::string& getParentalGateKey() const { return gateKey; }
 
-    /// Lets the user through.
-    void onSuccess();
-
+    bool init() override;
     void onEnter() override;
     void onExit() override;
-    void addBackground() override;
-    bool isExitButtonHandled() override;
-    void onQuitClickedCallback() override;
     std::string className() const override { return "BaseParentalGateScene"; }
+    void addBackground() override;
+
+    /// The back button closes the gate, whether or not anybody is logged in.
+    void onQuitClickedRef(engine::Node*) override { onQuitClickedCallback(); }
+    void onQuitClickedCallback() override;
+    bool isExitButtonHandled() override;
+
+protected:
+    void onSuccess();
+    void reportSuccess() const;
 
 private:
     std::function<void()> beginCallback;
-    std::function<void(const std::string&)> successCallback;
+    SuccessCallback successCallback;
     std::function<void()> failureCallback;
     std::string gateKey;
 };

@@ -27,6 +27,8 @@ public:
     static std::string getDisplayStudentName(const std::string& name);
 
 private:
+    static constexpr int WelcomeLabelTag = 11111;
+
     // What it shows (HomeLayout.cpp). `corner` is the place of the top-right button, which the others line up with.
 
     void setupBackground();
