@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "shell/NodeTags.h"
+#include "shell/SharedPictures.h"
+#include "shell/localisation/LocaleText.h"
 #include "shell/platform/CLSLOG.h"
 #include "shell/util/NodeHelpers.h"
 
@@ -23,7 +25,7 @@ RefPtr<NumPad> NumPad::create() {
 }
 
 std::string NumPad::keyImagePath(int number) {
-    return "Game-Assets/image/vantorel/parental_gate/numbers/" + std::to_string(number) + ".png";
+    return formatText(SharedPictures::KeypadFormat, {std::to_string(number)});
 }
 
 bool NumPad::init() {

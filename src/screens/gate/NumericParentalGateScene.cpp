@@ -4,6 +4,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "presentation/effects/ShakeAction.h"
+#include "shell/SharedPictures.h"
 #include "shell/localisation/FontUtil.h"
 #include "shell/localisation/LocaleText.h"
 #include "shell/util/NodeHelpers.h"
@@ -23,7 +24,6 @@ constexpr int FirstKeyTag = 561;
 constexpr int ControlsZOrder = 3;
 constexpr int KeypadColumns = 3;
 constexpr int LastKeypadRow = 3;
-constexpr auto PicturePath = "Game-Assets/image/vantorel/parental_gate/numbers/%s.png";
 
 constexpr float TitleHeight = 0.85f;
 constexpr float VerdictDelay = 0.2f;
@@ -78,7 +78,7 @@ void NumericParentalGateScene::addEmptyBoxes() {
         const Vec2 place = winSize.at({0.5f + (index - DigitCount / 2) / 14.f, TitleHeight - 2.8f / 12});
         const auto box = IconWithText::create();
         box->init2("", FontUtil::numericParentalGateFont(), FontUtil::smallFontSize(), place, FirstBoxTag + index,
-                   VantorelColor::blackColor(), "blank", PicturePath);
+                   VantorelColor::blackColor(), "blank", SharedPictures::KeypadFormat);
         scaleIcon(*box, winSize);
         addChild(box, ControlsZOrder);
     }
@@ -99,7 +99,7 @@ void NumericParentalGateScene::addKey(int number, int row, int column) {
 
     const auto key = IconWithText::create();
     key->init2("", FontUtil::numericParentalGateFont(), FontUtil::smallFontSize(), place, FirstKeyTag + cell,
-               VantorelColor::whiteColor(), std::to_string(cell + 1), PicturePath);
+               VantorelColor::whiteColor(), std::to_string(cell + 1), SharedPictures::KeypadFormat);
     scaleIcon(*key, winSize);
     key->setTouchSelectorTarget(this);
     key->setTouchToggleSelector(getNumberToggleSelectorFor(number));
@@ -143,8 +143,8 @@ void NumericParentalGateScene::showEnteredDigits() {
 void NumericParentalGateScene::rejectAnswer() {
     enteredDigits.clear();
     for (int index = 0; index < DigitCount; ++index) {
-        const auto shake = ShakeAction::createWithDurationAmplitudeDampeningShakes(ShakeSeconds, {winSize.width / 75, 0},
-                                                                                   true, Shakes);
+        const auto shake = ShakeAction::createWithDurationAmplitudeDampeningShakes(
+            ShakeSeconds, {winSize.width / 75, 0}, true, Shakes);
         getChildByTag<IconWithText>(FirstBoxTag + index)
             ->getIconSprite()
             ->runAction(act::sequence({act::delay(VerdictDelay), shake}));

@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "presentation/characters/Zupo.h"
 #include "presentation/effects/VantorelFadeTo.h"
+#include "screens/home/HomePictures.h"
+#include "shell/SharedPictures.h"
 #include "shell/edition/AppDetails.h"
 #include "shell/localisation/FontUtil.h"
 #include "shell/localisation/LocaleText.h"
@@ -19,10 +21,7 @@ using namespace engine;
 
 namespace {
 
-constexpr auto BackgroundPath = "Game-Assets/image/vantorel/login/backgrounds/background.png";
-constexpr auto LandPath = "Game-Assets/image/vantorel/login/backgrounds/land.png";
 constexpr auto TitlePath = "Game-Assets/image/vantorel/login/backgrounds/title.png";
-constexpr auto NozzlePath = "Game-Assets/image/vantorel/levelObjects/water_nozzel.png";
 constexpr auto LandName = "land";
 
 constexpr int PlayButtonTag = 5544;
@@ -46,7 +45,8 @@ float titleScale(Size title, Size window) {
         return tenthOfHeight;
     if (VantorelUtil::isTablet())
         return title.width > window.width / 1.2f ? window.height / 1.2f / title.width : 1;
-    return AppDetails::isTallyArchesApp() || AppDetails::isSumLanternApp() ? std::min(tenthOfHeight, 1.f) : tenthOfHeight;
+    return AppDetails::isTallyArchesApp() || AppDetails::isSumLanternApp() ? std::min(tenthOfHeight, 1.f)
+                                                                           : tenthOfHeight;
 }
 
 int welcomeFontSize() {
@@ -59,8 +59,8 @@ int welcomeFontSize() {
 } // namespace
 
 void Home::setupBackground() {
-    setupBackgroundMode(BackgroundPath, BackgroundMode::Cover);
-    const auto land = Sprite::create(LandPath);
+    setupBackgroundMode(HomePictures::Background, BackgroundMode::Cover);
+    const auto land = Sprite::create(HomePictures::Land);
     scaleToWidth(*land, winSize.width);
     land->setPosition({winSize.width / 2, land->getScaledSize().height / 2});
     addChild(land, 0, LandName);
@@ -83,7 +83,7 @@ void Home::buildZupoAnimations(Vec2 landPosition) {
     zupo->stopOtherAnimationsAndStartLoop("idle_waiting_thinking", true);
 
     if (hasNozzle) {
-        const auto nozzle = Sprite::create(NozzlePath);
+        const auto nozzle = Sprite::create(SharedPictures::WaterNozzle);
         nozzle->setRotation(-90);
         nozzle->setPosition(zupo->getPosition() + figure->getBoundingBox().size.centre());
         addChild(nozzle, NozzleZOrder);
@@ -98,9 +98,10 @@ void Home::addTitle(Vec2 corner) {
 }
 
 void Home::addWelcomeLabel(const StudentModel& student) {
-    const auto label = createOutlinedLabel(
-        formatLocaleText("str_welcome", {getDisplayStudentName(student.getFirstname())}), FontUtil::pixelFontName(),
-        welcomeFontSize(), VantorelUtil::isTablet() ? 2 : 1, AppDetails::isPivotPuzzleApp() ? Color::White : Color::Black);
+    const auto label =
+        createOutlinedLabel(formatLocaleText("str_welcome", {getDisplayStudentName(student.getFirstname())}),
+                            FontUtil::pixelFontName(), welcomeFontSize(), VantorelUtil::isTablet() ? 2 : 1,
+                            AppDetails::isPivotPuzzleApp() ? Color::White : Color::Black);
     label->setName("welcome");
     label->setPosition(winSize.at({0.5f, 0.75f}));
     shrinkToWidth(*label, 0.7f * winSize.width);
@@ -154,7 +155,7 @@ void Home::addModeButtons() {
 IconWithText* Home::createIcon(const std::string& icon, Vec2 place, int iconTag, float width, int z) {
     const auto button = IconWithText::create();
     button->init2("", FontUtil::buttonFont(), VantorelUtil::unitToFontSize(0.3f), place, iconTag,
-                  VantorelColor::blackColor(), icon, "%s.png");
+                  VantorelColor::blackColor(), icon, IconWithText::FrameFormat);
     button->updateIconScaleAndLabelScale(ratio(width, button->getIconSprite()->getContentSize().width), 1);
     button->setTouchSelectorTarget(this);
     addChild(button, z, icon);

@@ -11,9 +11,9 @@
 #include "level/backgrounds/MansionTheme.h"
 #include "presentation/widgets/CustomUIButton.h"
 #include "screens/Tracking.h"
-#include "screens/result/ResultAssets.h"
 #include "screens/result/StarRule.h"
 #include "shell/NodeTags.h"
+#include "shell/SharedPictures.h"
 #include "shell/edition/AppDetails.h"
 #include "shell/localisation/FontUtil.h"
 #include "shell/localisation/LocaleText.h"
@@ -95,8 +95,8 @@ void LevelPickerScene::onActualQuit() {
 }
 
 void LevelPickerScene::addPopupBackground(int z) {
-    SpriteFrameCache::instance().addSheet(ResultAssets::Sheet);
-    const auto panel = Sprite::createWithFrameName(ResultAssets::PanelFrame);
+    SpriteFrameCache::instance().addSheet(SharedPictures::ResultSheet);
+    const auto panel = Sprite::createWithFrameName(SharedPictures::PanelFrame);
     stretchToSize(*panel, {winSize.width, 0.7f * winSize.height});
     panel->setPosition(winSize.centre());
     addChild(panel, z);

@@ -1,13 +1,13 @@
 #include "screens/players/Players.h"
 
 #include "data/FacadeFactory.h"
-#include "engine/io/Utf8.h"
+#include "engine/core/Utf8.h"
 #include "shell/platform/CLSLOG.h"
 
 std::string cutName(const std::string& name, NameRoom room) {
     if (name.size() <= room.bytes)
         return name;
-    return std::string(engine::firstCharacters(name, room.characters)) + "...";
+    return engine::utf8::encode(engine::utf8::decode(name).substr(0, room.characters)) + "...";
 }
 
 int defaultGradeId() {

@@ -107,8 +107,8 @@ Button* SelectUserLayer::addHandButton() {
 void SelectUserLayer::addNewUserButton() {
     const float height = winSize.height / 6;
     const auto button = IconWithText::create();
-    button->init2("", FontUtil::buttonFont(), FontUtil::smallFontSize(), {winSize.width - height, 0.75f * height}, NoTag,
-                  VantorelColor::whiteColor(), "add_player", "%s.png");
+    button->init2("", FontUtil::buttonFont(), FontUtil::smallFontSize(), {winSize.width - height, 0.75f * height},
+                  NoTag, VantorelColor::whiteColor(), "add_player", IconWithText::FrameFormat);
     button->updateIconScaleAndLabelScale(ratio(height, button->getIconSprite()->getContentSize().height), 1);
     button->setTouchSelectorTarget(this);
     button->setTouchToggleSelector([this](bool touchStarted) {

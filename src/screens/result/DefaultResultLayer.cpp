@@ -13,6 +13,7 @@
 #include "screens/launch/AppStrategyFactory.h"
 #include "services/rating/RatingController.h"
 #include "shell/NodeTags.h"
+#include "shell/SharedPictures.h"
 #include "shell/platform/CLSLOG.h"
 #include "shell/settings/Session.h"
 #include "shell/util/VantorelUtil.h"
@@ -23,7 +24,6 @@ using vantorel::rating::RatingController;
 
 namespace {
 
-constexpr auto MaskPath = "Assets/image/vantorel/layermask.png";
 constexpr auto NoScoreSound = "Assets/audio/sounds/outro/points_ticker_bonus_no_score_01.aac";
 constexpr auto StarSound = "Assets/audio/sounds/outro/star.aac";
 
@@ -63,7 +63,7 @@ int DefaultResultLayer::setupGameBoardDetail(int levelId, GameBoard* finishedBoa
     if (const auto level = FacadeFactory::getSharedLevelFacadeInstance()->findLevel(levelId))
         setName(level->getName());
 
-    setupBackgroundMode(MaskPath, BackgroundMode::Stretch);
+    setupBackgroundMode(SharedPictures::Mask, BackgroundMode::Stretch);
     addGreenBox();
     addLevelIndicator();
     addStars();
@@ -160,12 +160,18 @@ bool DefaultResultLayer::isWin() const {
 
 std::string DefaultResultLayer::getGameOverReasonString() const {
     switch (board->getGameOverReason()) {
-    case GameEndReason::Aborted: return "LEVEL_ABORTED";
-    case GameEndReason::Win: return "WIN";
-    case GameEndReason::TimeOver: return "RAN_OUT_OF_TIME";
-    case GameEndReason::WaterExhausted: return "WATER_EXHAUSTED";
-    case GameEndReason::PowerExhausted: return "POWER_EXHAUSTED";
-    case GameEndReason::FailedLockScreen: return "FAILED_LOCK_SCREEN";
+    case GameEndReason::Aborted:
+        return "LEVEL_ABORTED";
+    case GameEndReason::Win:
+        return "WIN";
+    case GameEndReason::TimeOver:
+        return "RAN_OUT_OF_TIME";
+    case GameEndReason::WaterExhausted:
+        return "WATER_EXHAUSTED";
+    case GameEndReason::PowerExhausted:
+        return "POWER_EXHAUSTED";
+    case GameEndReason::FailedLockScreen:
+        return "FAILED_LOCK_SCREEN";
     }
     return "REASON_NOT_LISTED";
 }

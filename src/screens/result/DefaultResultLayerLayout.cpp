@@ -5,8 +5,8 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "presentation/characters/Zupo.h"
 #include "presentation/effects/ParticlePresets.h"
-#include "screens/result/ResultAssets.h"
 #include "shell/NodeTags.h"
+#include "shell/SharedPictures.h"
 #include "shell/localisation/FontUtil.h"
 #include "shell/localisation/LocaleText.h"
 #include "shell/util/NodeHelpers.h"
@@ -39,7 +39,7 @@ constexpr int BurstParticles = 50;
 RefPtr<Label> createLabel(const std::string& text, const std::string& font, float fontSize) {
     const auto label =
         createOutlinedLabel(text, font, fontSize, 2 * VantorelUtil::getOutlineMultiplicationFactor(), TextColour);
-    label->setHorizontalAlignment(HorizontalAlignment::Centre);
+    label->setHorizontalAlignment(HorizontalAlignment::Center);
     return label;
 }
 
@@ -53,7 +53,7 @@ void wrapIfWiderThan(Label& label, float width, float wrappedScale) {
 } // namespace
 
 void DefaultResultLayer::addGreenBox() {
-    const auto box = Sprite::createWithFrameName(ResultAssets::PanelFrame);
+    const auto box = Sprite::createWithFrameName(SharedPictures::PanelFrame);
     stretchToSize(*box, getBoxSize());
     box->setPosition(winSize.centre());
     addChild(box, 0, BoxTag);

@@ -4,6 +4,7 @@
 #include "engine/core/View.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "shell/SharedPictures.h"
 #include "shell/platform/CLSLOG.h"
 #include "shell/util/VantorelUtil.h"
 
@@ -41,9 +42,9 @@ float designHeightFor(Size frame, float dpi) {
     CLSLOG("dpi = %f", dpi);
     const float inches = ratio(frame.height, dpi, ReferenceHeightInInches);
     CLSLOG("physicalHeight = %f", inches);
-    const float height = std::round(
-        ((inches - ReferenceHeightInInches) * ShareOfSizeDifference / ReferenceHeightInInches + 1) *
-        ReferenceHeightInPoints);
+    const float height =
+        std::round(((inches - ReferenceHeightInInches) * ShareOfSizeDifference / ReferenceHeightInInches + 1) *
+                   ReferenceHeightInPoints);
     CLSLOG("designHeight = %f", height);
     return height;
 }
@@ -67,11 +68,9 @@ void setUpDisplay() {
 }
 
 void loadSharedSpriteSheets() {
-    for (const char* sheet : {"Game-Assets/image/vantorel/buttons/popup.plist",
-                              "Assets/image/vantorel/buttons/common.plist",
-                              "Assets/image/vantorel/buttons/pixelbuttons.plist",
-                              "Assets/image/vantorel/buttons/buttons.plist",
-                              "Assets/image/vantorel/controlbuttons/control-buttons.plist",
-                              "Game-Assets/image/vantorel/result/outro.plist"})
+    for (const char* sheet :
+         {"Game-Assets/image/vantorel/buttons/popup.plist", "Assets/image/vantorel/buttons/common.plist",
+          "Assets/image/vantorel/buttons/pixelbuttons.plist", "Assets/image/vantorel/buttons/buttons.plist",
+          "Assets/image/vantorel/controlbuttons/control-buttons.plist", SharedPictures::ResultSheet})
         SpriteFrameCache::instance().addSheet(sheet);
 }

@@ -8,6 +8,7 @@
 #include "presentation/widgets/ActivityIndicator.h"
 #include "presentation/widgets/IconWithText.h"
 #include "shell/NodeTags.h"
+#include "shell/SharedPictures.h"
 #include "shell/platform/CLSLOG.h"
 #include "shell/util/NodeHelpers.h"
 
@@ -20,7 +21,6 @@ namespace {
 constexpr int TouchPriority = 30;
 constexpr int PopupMaskZOrder = 1000;
 constexpr int ActivityIndicatorZOrder = 2000;
-constexpr auto PopupMaskImage = "Assets/image/vantorel/layermask.png";
 
 /// Switches the touches of a layer or a button. Answers whether that changed anything.
 bool switchTouches(Node& node, bool on) {
@@ -156,7 +156,7 @@ void VantorelLayerBase::removeActivityIndicator() {
 }
 
 void VantorelLayerBase::pinPopupContents2BackgroundButtonPosition(const Children& contents) {
-    const auto mask = Button::create(PopupMaskImage);
+    const auto mask = Button::create(SharedPictures::Mask);
     mask->setName("popup_mask");
     mask->setTouchCallback([this](Widget& sender, TouchPhase phase) { _helpOk_(&sender, phase); });
     stretchToSize(*mask, winSize);
