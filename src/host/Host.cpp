@@ -14,6 +14,7 @@
 #include "host/StartError.h"
 #include "host/device/DeviceDetails.h"
 #include "host/device/FontTable.h"
+#include "host/device/SoundDevice.h"
 #include "host/device/SystemLocale.h"
 #include "host/storage/Stores.h"
 #include "shell/app/AppController.h"
@@ -64,7 +65,7 @@ Host::Host(const Options& options) : dataFolder(options.dataDirectory), analytic
     const Screen screen = openDisplay(options);
     controller().setView(view.get());
     if (!options.headless)
-        Audio::instance().openDevice();
+        openSoundDevice(options.verbose);
 
     addApplicationMethods();
     addDeviceMethods(*view, screen.tablet, localeOf(options));
@@ -124,9 +125,8 @@ Screen Host::openDisplay(const Options& options) {
 }
 
 void Host::addApplicationMethods() {
-    addTextSink(HostClass::Logger, "LOG", [](std::string_view line) {
-        log(line.substr(0, line.size() - (line.ends_with('\n') ? 1 : 0)));
-    });
+    addTextSink(HostClass::Logger, "LOG",
+                [](std::string_view line) { log(line.substr(0, line.size() - (line.ends_with('\n') ? 1 : 0))); });
     addGetter(HostClass::Activity, "navigateToHome", HostSignature::Bool, [this] {
         navigateToHome();
         return true;

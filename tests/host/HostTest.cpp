@@ -13,7 +13,6 @@
 #include "support/GameTest.h"
 #include "support/Paths.h"
 
-
 using namespace engine;
 using namespace support;
 using testing::HasSubstr;
@@ -26,7 +25,8 @@ protected:
     HostTest() : GameTest({.screen = host::Screen::Phone, .locale = "en_GB.UTF-8"}) {}
 
     static std::string readShared(const std::string& key) {
-        const auto get = hostMethods().find(HostClass::GlobalStore, "getItemFromGlobalStore", HostSignature::StoreGetter);
+        const auto get =
+            hostMethods().find(HostClass::GlobalStore, "getItemFromGlobalStore", HostSignature::StoreGetter);
         return hostValueAs<std::string>(get({HostValue(), key}));
     }
     static void writeShared(const std::string& key, const std::string& value) {
@@ -46,6 +46,16 @@ TEST_F(HostTest, TheGameLearnsTheDeviceThatWasAskedFor) {
     const std::string details = AppDetails::get();
     EXPECT_THAT(details, HasSubstr("1920x1080 at 420 dpi"));
     EXPECT_EQ(host.getOffscreenView().getClipboardText(), details);
+}
+
+TEST_F(HostTest, TheLaunchFindsEveryMethodItCallsAndTheBackKeyLeavesHome) {
+    launch();
+    runSeconds(1);
+    hitKey(Key::Back);
+    EXPECT_TRUE(host.isInBackground());
+    host.enterForeground();
+    EXPECT_TRUE(controller().isFrameLoopRunning());
+    EXPECT_THAT(logLines, testing::Each(testing::Not(HasSubstr("not find the method"))));
 }
 
 TEST_F(HostTest, TheSharedStoreIsWrittenAtOnceAndReadAfresh) {
@@ -85,7 +95,8 @@ TEST_F(HostTest, EveryFontThatTheGameNamesHasAFace) {
 
 TEST(SystemLocaleTest, ReadsTheUsualNames) {
     const std::pair<const char*, const char*> cases[] = {
-        {"en_US.UTF-8", "en-US"}, {"de_DE@euro", "de-DE"}, {"fr", "fr"}, {"C.UTF-8", "en"}, {"POSIX", "en"}, {"", "en"}};
+        {"en_US.UTF-8", "en-US"}, {"de_DE@euro", "de-DE"}, {"fr", "fr"},
+        {"C.UTF-8", "en"},        {"POSIX", "en"},         {"", "en"}};
     for (const auto& [name, code] : cases)
         EXPECT_EQ(host::SystemLocale::parse(name).join('-'), code) << name;
 }

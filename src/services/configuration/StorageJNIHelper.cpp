@@ -14,9 +14,7 @@ constexpr std::monostate NoContext;
 
 std::string StorageJNIHelper::getter(const std::string& classPath, const std::string& method, const std::string& key) {
     const HostMethod get = hostMethods().find(classPath, method, HostSignature::StoreGetter);
-    const HostValue value = get ? get({NoContext, key}) : HostValue();
-    const auto* text = std::get_if<std::string>(&value);
-    return text ? *text : "";
+    return get ? hostValueAs<std::string>(get({NoContext, key})) : "";
 }
 
 void StorageJNIHelper::setter(const std::string& classPath, const std::string& method, const std::string& key,
