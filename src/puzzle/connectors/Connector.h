@@ -57,6 +57,11 @@ public:
     virtual std::string getDisconnectedNotificationName() const { return {}; }
 
 protected:
+    /// Strikes a stretch of the gap; `middle` is in the connector's space.
+    void strikeLightning(engine::Vec2 middle, float length);
+    /// Runs the change callback, if there is one.
+    void notifyChange() const;
+
     float snapBarHeight = 0;
     std::function<void()> changeCallback;
 
