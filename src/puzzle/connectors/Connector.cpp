@@ -18,6 +18,7 @@ using namespace engine;
 namespace {
 
 constexpr auto SnapSound = "Assets/audio/sounds/userInputObject/item_pickup_swipe_01.aac";
+constexpr auto LightningName = "lightning";
 constexpr auto LightningSound = "Assets/audio/sounds/userInputObject/lightning.aac";
 constexpr float LightningVolume = 0.5f;
 
@@ -99,8 +100,9 @@ void Connector::strikeLightning(Vec2 middle, float length) {
     scaleToWidth(*root, length);
     root->setPosition(middle + Vec2{0, getCellInPoints().height / 2});
     root->setRotation(-getTiltAngle());
-    root->setName("lightning");
-    addChild(root, getZOrder());
+    // A strike that is over only hides itself.
+    removeChildByName(LightningName);
+    addChild(root, getZOrder(), LightningName);
 
     lightning->stopOtherAnimationsAndStartLoop("strike", false);
     VantorelUtil::getSharedInstance()->playSoundVolumePitchPan(LightningSound, LightningVolume, 1, 0);
