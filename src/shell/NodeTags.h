@@ -73,7 +73,7 @@ constexpr int MapZOrder = 0;
 constexpr int ConnectorZOrder = 2;
 constexpr int PlayerZOrder = 20;
 constexpr int CollectiblePowerUpZOrder = 30;
-constexpr int UserInputObjectZOrder = 40; ///< one that was produced, joined or cut during play
+constexpr int NewObjectZOrder = 40; ///< what a factory, a join or a cut has made
 constexpr int MotionStreakZOrder = 800;
 
 // Children of a level object.

@@ -75,5 +75,5 @@ void PipeFactory::produceUserInputObject() {
     product->setResetPosition(mouth);
     product->setTransformWithPhysics(mouth, getProductRotation(*product));
     product->enableTouch(true);
-    level->addChild(product, UserInputObjectZOrder);
+    level->addChild(product, NewObjectZOrder);
 }

@@ -128,7 +128,7 @@ void WaterFactory::hangNewBalloon(LevelObject& nozzle, int amount) {
     const float drop = nozzle.getScaledSize().height * BalloonDrop;
     const auto water = createWater(getGameBoard(), amount, false);
     water->setPosition(nozzle.getPosition() + Vec2{nozzle.getScaledSize().width / 2, -drop});
-    nozzle.getParent()->addChild(water, UserInputObjectZOrder);
+    nozzle.getParent()->addChild(water, NewObjectZOrder);
     water->activatePhysics();
 
     b2WeldJointDef weld;
