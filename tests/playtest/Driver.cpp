@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/window/OffscreenView.h"
+#include "playtest/LevelWords.h"
 #include "playtest/NodeTree.h"
 #include "support/Gestures.h"
 
@@ -25,6 +26,8 @@ constexpr int ScreenshotHeight = 768;
 Driver::Driver(const Settings& settings) : shots(settings.shots), host(settings.host) {
     addBasicWords(vocabulary);
     addGameWords(vocabulary);
+    addLevelWords(vocabulary);
+    addBridgeWords(vocabulary);
     random::seed(settings.seed);
     watchGame();
     host.launch();

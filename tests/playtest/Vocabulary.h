@@ -41,6 +41,14 @@ inline std::string yesOrNo(bool answer) {
     return answer ? "yes" : "no";
 }
 
+/// With commas between them.
+inline std::string joinOrNone(const std::vector<std::string>& texts) {
+    std::string joined;
+    for (const std::string& text : texts)
+        joined += (joined.empty() ? "" : ",") + text;
+    return joined.empty() ? "none" : joined;
+}
+
 /// The stored record of the player who is logged in. Throws Failure when there is no such level.
 engine::RefPtr<StudentLevelModel> progressIn(const std::string& levelNumber);
 
