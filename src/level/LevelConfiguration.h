@@ -39,7 +39,7 @@ public:
     /// A loose log is this many cells wide.
     float getBlockOriginVsSnappingScale() const { return 1 / scalingFactor; }
 
-    /// The value that each factory produces; never 0. Empty for a map without settings.
+    /// The value that each factory produces, at least 1. May be empty.
     const std::vector<int>& getBlockSizes() const { return blockSizes; }
     int getMaxBlockSize() const { return maxBlockSize; }
     int getSlicePower() const { return slicePower; }

@@ -30,6 +30,7 @@ protected:
     virtual void extendBackgroundLayer();
 
 private:
+    void extendTo(float x);
     engine::RefPtr<engine::Node> loadPicture(const char* fileName) const;
     engine::Node* addPanorama(const char* fileName, int z, float pace, float left);
 

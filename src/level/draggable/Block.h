@@ -2,8 +2,6 @@
 
 #include "level/draggable/UserInputObject.h"
 
-#include <vector>
-
 /// A number as a row of logs, with a bat that shows it. Blocks fill gaps; scissors cut them and glue joins them.
 class Block : public UserInputObject {
 public:
@@ -51,6 +49,7 @@ public:
 protected:
     /// Makes the logs and sets the content size.
     virtual void addLogs();
+    void addRowOfLogs(int count, float y);
     /// Gives the node the size that it has in a gap.
     virtual void takeSnappedSize();
     void fitToConnector() override;
@@ -58,7 +57,8 @@ protected:
 private:
     bool isUpright() const { return getRotation() == 0; }
     void placeNumberBat();
-    engine::Vec2 getRayMidPointInBody(const SwipeHit& hit) const;
+    /// Where the swipe crossed the block's long axis, in points from its middle.
+    float getRayMidPointInBody(const SwipeHit& hit) const;
     void slice(const SwipeHit& hit);
     void addPiece(int pieceValue, engine::Vec2 position, void (UserInputObject::*jump)());
     void sometimesSay(int left, const char* operation, int right, int result) const;

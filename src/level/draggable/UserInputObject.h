@@ -71,8 +71,6 @@ protected:
 
 private:
     void addWhiteTranslucentOverlay();
-    void removeDragEffect();
-    void cutJointsAndRehang();
     bool dropOnConnector();
     bool dropOnOtherObject(const engine::Touch& touch);
     bool dropOnTaker();

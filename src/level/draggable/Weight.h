@@ -2,9 +2,6 @@
 
 #include "level/draggable/UserInputObject.h"
 
-#include <optional>
-#include <utility>
-
 /// A box with a number, to be hung on a beam.
 class Weight : public UserInputObject {
 public:
@@ -33,13 +30,13 @@ public:
     float onRayCast(const SwipeHit& hit) override;
 
 protected:
+    void createWeightBody();
     bool isBigDragParticles() const override { return true; }
     virtual bool canBeHalved() const { return getValue() > 1; }
     /// A movable piece of this object's own kind.
     virtual engine::RefPtr<Weight> createPiece(int pieceValue) const;
 
 private:
-    bool canBeSliced();
     void halve(const SwipeHit& hit);
     void putInMyPlace(Weight& successor, engine::Vec2 position, float degrees) const;
 };

@@ -44,6 +44,8 @@ public:
                              engine::Vec2 centre = {});
     static b2Fixture* addCircle(b2Body& body, float radius, CollisionFilter filter, Material material = {},
                                 engine::Vec2 centre = {});
+    /// The convex hull of the corners. Null for more than Box2D allows, and for a sliver.
+    static b2Fixture* addPolygon(b2Body& body, const std::vector<engine::Vec2>& corners, CollisionFilter filter);
     static b2Fixture* addFixture(b2Body& body, const b2Shape& shape, CollisionFilter filter, Material material = {});
     /// A revolute joint without limits. Each anchor is measured from its body's origin.
     static b2Joint* addHinge(b2Body& a, engine::Vec2 anchorA, b2Body& b, engine::Vec2 anchorB);

@@ -1,0 +1,25 @@
+#include "level/overlays/Mask.h"
+
+#include "shell/NodeTags.h"
+#include "shell/util/NodeHelpers.h"
+
+using namespace engine;
+
+RefPtr<Mask> Mask::create(GameBoard* board, int zOrder, Node* target) {
+    auto mask = makeNode<Mask>(board);
+    mask->initWithFile(zOrder, *target);
+    return mask;
+}
+
+void Mask::initWithFile(int z, Node& target) {
+    setTexture("Assets/image/vantorel/layermask.png");
+    stretchToSize(*this, windowSize);
+    setPosition(windowSize.centre() - target.getPosition());
+    setVisible(false);
+    target.addChild(this, z, MaskTag);
+}
+
+void Mask::setVisible(bool shown) {
+    LevelObject::setVisible(shown);
+    enableTouch(shown);
+}
