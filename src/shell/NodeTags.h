@@ -13,6 +13,7 @@ constexpr int BlockFactoryTag = 6;
 constexpr int WaterFactoryTag = 26;
 constexpr int WaterIndicatorTag = 371;
 constexpr int LaunchButtonTag = 360;
+constexpr int LevelTimerTag = 361;
 constexpr int ScreenLayerTag = -888; ///< the one screen of a popup scene
 
 constexpr auto ControlsLayerName = "controlsLayer";
@@ -20,6 +21,8 @@ constexpr auto PauseMenuName = "PauseMenu";
 constexpr auto IntroLayerName = "convertWebPToPngLayer";
 
 constexpr int ScreenLayerZOrder = 1;
+constexpr int FactoryZOrder = 50;
+constexpr int LevelTimerZOrder = 800;
 constexpr int ControlsLayerZOrder = 800;
 constexpr int LaunchButtonZOrder = 800;
 constexpr int LockScreenZOrder = 801;
@@ -59,18 +62,23 @@ constexpr int UserInputObjectTag = 1;
 constexpr int ConnectorTag = 2;
 constexpr int PlayerTag = 7;
 constexpr int CollectiblePowerUpTag = 8;
+constexpr int FinishLineTag = 9;
 constexpr int SnappedUserInputObjectTag = 10;
 constexpr int MapTag = 11;
 constexpr int MaskTag = 14; ///< a tip's dimming mask
 constexpr int LevelBackgroundTag = 22;
 constexpr int BoundariesTag = 23;
+constexpr int RestingFloorTag = 24;
 constexpr int FactoryNozzleTag = 370;
 constexpr int MotionStreakTag = 90210;
 
 constexpr int LevelBackgroundZOrder = -11;
 constexpr int BoundariesZOrder = -1;
 constexpr int MapZOrder = 0;
+constexpr int UserInputObjectZOrder = 1;
 constexpr int ConnectorZOrder = 2;
+constexpr int FactoryNozzleZOrder = 10;
+constexpr int FinishLineZOrder = 19;
 constexpr int PlayerZOrder = 20;
 constexpr int CollectiblePowerUpZOrder = 30;
 constexpr int NewObjectZOrder = 40; ///< what a factory, a join or a cut has made
@@ -79,3 +87,5 @@ constexpr int MotionStreakZOrder = 800;
 // Children of a level object.
 constexpr int EffectTag = 15; ///< the particle effect of any node
 constexpr int SliceHintTag = 19;
+constexpr int BlockNumberBatTag = 12;
+constexpr int ValueLabelTag = 364; ///< the number on a weight or a balloon

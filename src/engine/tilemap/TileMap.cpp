@@ -53,17 +53,21 @@ Quad placeTile(Tile tile, const Tileset& tileset, Vec2 cellBottomLeft, const Aff
 
 RefPtr<TileMap> TileMap::create(const std::string& path, std::string* error) {
     try {
-        const auto text = FileUtils::instance().read(path);
-        if (!text)
-            throw FormatError(FileUtils::instance().whyUnreadable(path));
-        const float contentScale = controller().getContentScaleFactor();
-        return makeNode<TileMap>(readMap(*text, path, contentScale), contentScale);
+        return load(path);
     } catch (const FormatError& problem) {
         reportAssetProblem(path, problem.what());
         if (error)
             *error = problem.what();
         return nullptr;
     }
+}
+
+RefPtr<TileMap> TileMap::load(const std::string& path) {
+    const auto text = FileUtils::instance().read(path);
+    if (!text)
+        throw FormatError(FileUtils::instance().whyUnreadable(path));
+    const float contentScale = controller().getContentScaleFactor();
+    return makeNode<TileMap>(readMap(*text, path, contentScale), contentScale);
 }
 
 TileMap::TileMap(MapData data, float contentScale) : map(std::move(data)), contentScale(contentScale) {

@@ -17,6 +17,8 @@ class TileMap : public Node {
 public:
     /// Null if the file is missing or damaged, which is reported as an asset problem; `error` then says why.
     static RefPtr<TileMap> create(const std::string& path, std::string* error = nullptr);
+    /// The same for a caller with its own way to report a failure. Throws FormatError.
+    static RefPtr<TileMap> load(const std::string& path);
     TileMap(MapData data, float contentScale);
 
     int getColumns() const { return map.columns; }

@@ -24,6 +24,7 @@ public:
                                            const engine::Properties& properties) const;
 
 private:
+    engine::RefPtr<Connector> buildSimpleGap(engine::Vec2 start, engine::Vec2 end, int distance) const;
     engine::RefPtr<Connector> buildTriangleGap(engine::Vec2 start, engine::Vec2 end,
                                                const engine::Properties& properties) const;
     engine::RefPtr<Connector> buildBeam(engine::Vec2 start, engine::Vec2 end,
@@ -31,5 +32,5 @@ private:
     engine::RefPtr<Connector> buildFire(engine::Vec2 start, engine::Vec2 end, const std::vector<int>& intensities) const;
     engine::RefPtr<Connector> buildMovingFires(engine::Vec2 start, engine::Vec2 end, const std::string& entries,
                                                bool asSums) const;
-    std::vector<int> readIntensities(const std::vector<std::string>& texts) const;
+    std::vector<int> readIntensities(const std::vector<std::string_view>& texts) const;
 };

@@ -37,6 +37,5 @@ public:
     LevelBuilder* addLevelTimer(engine::Node* scene);
 
 private:
-    const engine::TileMap& getMapOfScene(const engine::Node* scene) const;
     LevelBuilder* addFactories(engine::Node* scene, ObjectType type);
 };

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "level/GameEndReason.h"
 #include "level/objects/SwipeHit.h"
+#include "level/physics/ContactListener.h"
 #include "shell/app/VantorelLayerBase.h"
 
 #include <box2d/b2_world_callbacks.h>
 
 #include <chrono>
 #include <map>
-#include <memory>
+#include <optional>
 
-class ContactListener;
 class ControlsLayer;
 class GameBoard;
 class LevelObject;
@@ -94,16 +95,18 @@ private:
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override;
 
     // Ending.
+    void startUpdate();
     void stopUpdate();
     void stopPlayerAndRemovePhysics();
     void showOutroScreen(const engine::RefCounted* endReason);
+    void showResult(std::optional<GameEndReason> verdict);
     void startVictoryDanceOnFinishingLevel();
     void reportEnd() const;
     std::map<std::string, std::string> getLevelProperties(const std::string& reasonText) const;
 
     engine::RefPtr<GameBoard> gameBoard;
     /// After the board, so that it goes before the board's world.
-    std::unique_ptr<ContactListener> contactListener;
+    std::optional<ContactListener> contactListener;
     std::chrono::steady_clock::time_point startTime;
     int failCounter = 0;
     int bridgesBuilt = 0;
