@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-constexpr auto Picture = "Game-Assets/image/vantorel/levelObjects/balloon.png";
+constexpr auto Image = "Game-Assets/image/vantorel/levelObjects/balloon.png";
 constexpr float HeightInWeights = 1.2f;
 constexpr float NumberShare = 0.5f;
 
@@ -23,7 +23,7 @@ RefPtr<FlyingWeight> FlyingWeight::create(GameBoard* board, int value, bool show
 
 bool FlyingWeight::init() {
     const float side = getSingleUnitScaledSize(getGameBoard()).width;
-    setTexture(Picture);
+    setTexture(Image);
     setName("Balloon");
     scaleToHeight(*this, HeightInWeights * side);
     if (getShowText())

@@ -17,7 +17,7 @@ using namespace engine;
 
 namespace {
 
-constexpr auto Picture = "Game-Assets/image/vantorel/levelObjects/water_balloon.png";
+constexpr auto Image = "Game-Assets/image/vantorel/levelObjects/water_balloon.png";
 constexpr float SmallestSideInCells = 1.7f / 1.5f;
 constexpr int LargeAmount = 100;
 constexpr float Growth = 1.f / 6;
@@ -45,7 +45,7 @@ Size Water::getSingleUnitScaledSize(const GameBoard* board, int amount) {
 }
 
 bool Water::init() {
-    setTexture(Picture);
+    setTexture(Image);
     scaleToWidth(*this, getSingleUnitScaledSize(getGameBoard(), getValue()).width);
     addWaterValue();
     return true;

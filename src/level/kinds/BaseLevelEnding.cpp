@@ -137,7 +137,6 @@ void BaseLevel::startVictoryDanceOnFinishingLevel() {
 void BaseLevel::onExit() {
     VantorelLayerBase::onExit();
     VoiceOverFactory& voice = *VoiceOverFactory::getSharedInstance();
-    voice.stopVoiceOver(false);
     voice.setVoiceOver(nullptr);
     reportEnd();
 

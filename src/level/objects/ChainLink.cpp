@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-constexpr auto Picture = "Game-Assets/image/vantorel/levelObjects/Chain.png";
+constexpr auto Image = "Game-Assets/image/vantorel/levelObjects/Chain.png";
 constexpr float AngularDamping = 50;
 constexpr float Friction = 0.5f;
 
@@ -34,7 +34,7 @@ RefPtr<ChainLink> ChainLink::create(GameBoard* board, Vec2 position, float densi
 ChainLink::ChainLink(GameBoard* board, Vec2 position, float density) : LevelObject(board, position), density(density) {}
 
 bool ChainLink::init() {
-    setTexture(Picture);
+    setTexture(Image);
     stretchToSize(*this, getDimension());
     activatePhysics();
     return true;

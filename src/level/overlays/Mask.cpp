@@ -1,6 +1,7 @@
 #include "level/overlays/Mask.h"
 
 #include "shell/NodeTags.h"
+#include "shell/SharedPictures.h"
 #include "shell/util/NodeHelpers.h"
 
 using namespace engine;
@@ -12,7 +13,7 @@ RefPtr<Mask> Mask::create(GameBoard* board, int zOrder, Node* target) {
 }
 
 void Mask::initWithFile(int z, Node& target) {
-    setTexture("Assets/image/vantorel/layermask.png");
+    setTexture(SharedPictures::Mask);
     stretchToSize(*this, windowSize);
     setPosition(windowSize.centre() - target.getPosition());
     setVisible(false);

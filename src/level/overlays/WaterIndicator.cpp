@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-constexpr auto Picture = "Game-Assets/image/vantorel/levelObjects/water_dispenser.png";
+constexpr auto Image = "Game-Assets/image/vantorel/levelObjects/water_dispenser.png";
 constexpr Size SizeInCells{3, 9};
 /// The dispenser's foot, and its lid.
 constexpr float CapInCells = 1.5f;
@@ -34,7 +34,7 @@ WaterIndicator::WaterIndicator(GameBoard* board, Vec2 position, int maximumCapac
 
 bool WaterIndicator::init() {
     CLSLOG("Max water to be produced: %d", maximumCapacity);
-    setTexture(Picture);
+    setTexture(Image);
     setContentSize(SizeInCells * getCellInPoints().width);
     setTag(WaterIndicatorTag);
     displayWaterLevel(1);

@@ -2,6 +2,8 @@
 
 #include <box2d/b2_world_callbacks.h>
 
+class b2World;
+
 /// Tells two level objects that they have met: the first, and the second only if the first leaves it unhandled.
 ///
 /// It listens to its world for as long as it exists; the world must outlive it.
