@@ -108,7 +108,8 @@ void BaseLevel::build() {
 }
 
 void BaseLevel::startTips() {
-    if (const RefPtr<Tip> first = TipsBuilder::buildWithTips(gameBoard.get()))
+    const bool hasTips = !gameBoard->getLevelConfiguration()->getOnboarding().empty();
+    if (const RefPtr<Tip> first = hasTips ? TipsBuilder::buildWithTips(gameBoard.get()) : nullptr)
         first->start();
     notifications().post(LevelNotification::LevelLoaded);
 }
