@@ -18,23 +18,24 @@ namespace {
 class PowerUpsTest : public LevelTest {
 protected:
     /// Returns in the frame in which Zupo touches the scissors, just before he stops at a gap.
-    void runIntoScissors() {
+    void runIntoScissors(const std::function<void()>& onTouch = [] {}) {
         openLevel(Bridge, LevelMap().set("joinPower", "1").ground(0, 14).gap(14, 5).powerUp({11, 9}, "slicePower"));
-        notifications().addObserver(&scene(), PuzzleNotification::PlayerPowerUpCollision, [this] { touched = true; });
-        ASSERT_TRUE(runUntil([this] { return touched; }));
+        bool touched = false;
+        notifications().addObserver(&scene(), PuzzleNotification::PlayerPowerUpCollision, [&] {
+            touched = true;
+            onTouch();
+        });
+        EXPECT_TRUE(runUntil([&] { return touched; }));
+        notifications().removeAllObservers(&scene());
     }
     static SlicePower& scissors() { return first<SlicePower>(); }
     static PowerUpPanel& panel() { return *level().getControlsLayer()->getPowerUpPanel(); }
     static IconWithText* icon(int tag) { return panel().getChildByTag<IconWithText>(tag); }
-
-    bool touched = false;
 };
 
 TEST_F(PowerUpsTest, CountsOnceAsItStartsToFlyAndVanishesAtTheTop) {
-    runIntoScissors();
-    EXPECT_EQ(powerUps().getSlicePower(), 0);
-    scissors().beginContact(&player());
-    runFrames(2);
+    runIntoScissors([] { EXPECT_EQ(powerUps().getSlicePower(), 0); });
+    runFrames();
     EXPECT_EQ(icon(ScissorsIconTag)->getLabel()->getString(), "1");
     EXPECT_TRUE(scissors().isVisible());
 
@@ -47,8 +48,7 @@ TEST_F(PowerUpsTest, CountsOnceAsItStartsToFlyAndVanishesAtTheTop) {
 }
 
 TEST_F(PowerUpsTest, TheShowcaseTakesThePlaceOfTheCollect) {
-    runIntoScissors();
-    scissors().collectPowerForFirstTime();
+    runIntoScissors([] { scissors().collectPowerForFirstTime(); });
     runSeconds(3);
     EXPECT_NEAR(scissors().getScaledSize().width, 6 * 32, 0.01);
     EXPECT_EQ(powerUps().getSlicePower(), 0);
@@ -60,7 +60,6 @@ TEST_F(PowerUpsTest, TheShowcaseTakesThePlaceOfTheCollect) {
 
 TEST_F(PowerUpsTest, AShowcaseAfterTheCollectAddsNoSecondUse) {
     for (const float delay : {0.3f, 2.f}) {
-        touched = false;
         runIntoScissors();
         runSeconds(delay);
         scissors().collectPowerForFirstTime();
