@@ -47,6 +47,11 @@ void Driver::watchGame() {
     controller().getOverlay().schedule("watch", WatchSeconds, [this] { noteUntranslatedKeys(); });
 }
 
+void Driver::allowProblem(const std::string& text) {
+    allowedProblems.push_back(text);
+    std::erase_if(problems, [&](const std::string& problem) { return problem.find(text) != problem.npos; });
+}
+
 void Driver::noteProblem(std::string_view problem) {
     if (std::ranges::none_of(allowedProblems, [&](const auto& text) { return problem.find(text) != problem.npos; }))
         problems.emplace(problem);

@@ -31,8 +31,8 @@ public:
 
     /// Answers the file that it wrote.
     std::filesystem::path screenshot(const std::string& name);
-    /// From now on an asset problem whose line has this text in it is no failure.
-    void allowProblem(const std::string& text) { allowedProblems.push_back(text); }
+    /// An asset problem whose line has this text in it is no failure, be it one of the launch.
+    void allowProblem(const std::string& text);
 
     host::Host& getHost() { return host; }
     /// Of the script whose line is running.
