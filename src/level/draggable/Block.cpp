@@ -82,7 +82,8 @@ void Block::addLogs() {
 void Block::addRowOfLogs(int count, float y) {
     for (int i = 0; i < count; ++i) {
         const auto log = getIndividualLog(getGameBoard(), i);
-        log->setPosition({log->getScaledSize().width * (static_cast<float>(i) + 0.5f), y});
+        const float fromMiddle = static_cast<float>(2 * i + 1 - count) / 2;
+        log->setPosition({getContentSize().width / 2 + log->getScaledSize().width * fromMiddle, y});
         addChild(log);
     }
 }

@@ -49,6 +49,7 @@ public:
 protected:
     /// Makes the logs and sets the content size.
     virtual void addLogs();
+    /// Centred in the content size, since a cut is measured from the middle.
     void addRowOfLogs(int count, float y);
     /// Gives the node the size that it has in a gap.
     virtual void takeSnappedSize();
