@@ -3,6 +3,7 @@
 #include "presentation/characters/AnimationData.h"
 #include "presentation/characters/Character.h"
 #include "presentation/characters/CharacterLayer.h"
+#include "presentation/characters/events/EventHandlerCollection.h"
 
 #include <deque>
 #include <map>
@@ -73,6 +74,14 @@ public:
     void addEventListener(AnimationEventCallbackData listener);
     void removeEventListenersForTarget(const engine::RefCounted* target);
     void dropCallbacks();
+
+    // Encounters
+
+    void addPower(const engine::RefPtr<BaseEventHandler>& handler);
+    const EventHandlerCollection& getPowers() const { return powers; }
+    /// Tells the opponent's powers, then this character's own.
+    void performActionsOnEventWithContext(const VantorelEvent& event, EventContext& encounter);
+    void performActionsOnEventRaisedByOtherCharacterWithContext(const VantorelEvent& event, EventContext& encounter);
 
     // Looks
 
@@ -205,6 +214,7 @@ private:
     bool playEnqueuedAnimation();
     void continueWithAnimationQueue();
     void stopAnimationsOnVictim();
+    static void notifyOtherCharacterOnEventContext(const VantorelEvent& event, EventContext& encounter);
 
     engine::RefPtr<CharacterLayer> characterLayer;
     engine::RefPtr<engine::SkeletonNode> skeletonNode;
@@ -212,6 +222,7 @@ private:
     engine::Size szWin;
     engine::Rect originalBoundingBox;
 
+    EventHandlerCollection powers;
     AnimationDataCollection animationDataCollection;
     /// The track of each loop.
     std::map<std::string, int> runningLoops;

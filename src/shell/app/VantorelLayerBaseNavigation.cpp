@@ -153,7 +153,8 @@ bool VantorelLayerBase::handleExitButtonClicked() {
     if (!isExitButtonHandled()) {
         bleep();
         removeFromParent();
-        controller().popScene();
+        if (!controller().isSceneChangePending())
+            controller().popScene();
     }
     return true;
 }

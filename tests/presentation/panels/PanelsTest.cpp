@@ -1,0 +1,162 @@
+#include "data/models/StudentModel.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/Button.h"
+#include "presentation/panels/ButtonsPanelScene.h"
+#include "presentation/panels/ControlsLayer.h"
+#include "shell/NodeTags.h"
+#include "shell/app/BackKey.h"
+#include "shell/settings/Session.h"
+#include "shell/util/VantorelUtil.h"
+#include "support/GameTest.h"
+#include "support/Nodes.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using namespace support;
+using testing::IsEmpty;
+
+namespace {
+
+bool showsOn(const char* toggle) {
+    const auto& button = dynamic_cast<Button&>(*findDescendant(*controller().getRunningScene(), toggle));
+    return button.getBrightStyle() == Button::BrightStyle::Normal;
+}
+
+/// A root, a picker, and above them a scene with a level's place and its controls.
+class PauseMenuTest : public GameTest {
+protected:
+    PauseMenuTest() {
+        loadSpriteSheets();
+        logInStudent();
+        pushScene(Scene::create());
+        pushScene(Scene::create());
+        scene().addChild(Node::create(), 0, GameBoardTag);
+        controls = show(ControlsLayer::create());
+    }
+    void TearDown() override { EXPECT_THAT(assetProblems, IsEmpty()); }
+
+    static std::size_t menus() { return scene().getChildrenOfType<ButtonsPanelScene>().size(); }
+    static void autoPause() { notifications().post("trigger_autopause"); }
+
+    WeakPtr<ControlsLayer> controls;
+};
+
+TEST_F(PauseMenuTest, OpensOnceAndResumeClosesIt) {
+    tapNamed("pause");
+    tapNamed("pause");
+    autoPause();
+    EXPECT_EQ(menus(), 1u);
+    EXPECT_TRUE(controller().isPaused());
+
+    tapNamed("play");
+    EXPECT_EQ(menus(), 0u);
+    EXPECT_FALSE(controller().isPaused());
+}
+
+TEST_F(PauseMenuTest, TheBackKeyOpensAndClosesIt) {
+    handleReleasedKey(Key::Enter);
+    EXPECT_EQ(menus(), 0u);
+    handleReleasedKey(Key::Back);
+    EXPECT_EQ(menus(), 1u);
+    handleReleasedKey(Key::Back);
+    runFrames();
+    EXPECT_EQ(menus(), 0u);
+    EXPECT_EQ(controller().getSceneCount(), 3u);
+}
+
+TEST_F(PauseMenuTest, StaysShutOnceTheLevelHasEndedOrIsLeaving) {
+    controls->setUserInteractionEnabled(false);
+    autoPause();
+    tapNamed("pause");
+    EXPECT_FALSE(controller().isPaused());
+
+    controls->setUserInteractionEnabled(true);
+    controller().replaceScene(Scene::create());
+    autoPause();
+    EXPECT_FALSE(controller().isPaused());
+}
+
+TEST_F(PauseMenuTest, KeepsTouchesFromTheLevel) {
+    bool touched = false;
+    const auto block = show(Button::createWithFrames("play.png"));
+    block->setPosition({100, 100});
+    block->setTouchCallback([&](Widget&, TouchPhase) { touched = true; });
+    autoPause();
+    tap({100, 100});
+    EXPECT_FALSE(touched);
+}
+
+TEST_F(PauseMenuTest, TheSwitchesShowAndChangeTheirOwnSetting) {
+    autoPause();
+    tapNamed("music");
+    EXPECT_FALSE(showsOn("music"));
+    EXPECT_FALSE(VantorelUtil::getSharedInstance()->isMusicEnabled());
+    tapNamed("play");
+
+    autoPause();
+    EXPECT_FALSE(showsOn("music"));
+    EXPECT_TRUE(showsOn("sound"));
+    tapNamed("sound");
+    tapNamed("music");
+    EXPECT_TRUE(showsOn("music"));
+    EXPECT_FALSE(VantorelUtil::getSharedInstance()->isSoundEnabled());
+}
+
+TEST_F(PauseMenuTest, ExitReturnsToThePickerAndLeavesNothingBehind) {
+    autoPause();
+    const WeakPtr<Node> menu = scene().getChildByTag(PauseMenuTag);
+    tapNamed("exit");
+    runFrames(3);
+    EXPECT_EQ(controller().getSceneCount(), 2u);
+    EXPECT_FALSE(controller().isPaused());
+    EXPECT_FALSE(controls);
+    EXPECT_FALSE(menu);
+}
+
+TEST_F(PauseMenuTest, RestartWithoutACurrentLevelReturnsToTheRoot) {
+    Session::getSharedInstance()->terminateSession();
+    const auto stranger = StudentModel::create();
+    stranger->setEntityId(999);
+    Session::getSharedInstance()->beginSessionFor(stranger.get());
+    autoPause();
+    tapNamed("restart");
+    EXPECT_EQ(controller().getSceneCount(), 1u);
+    EXPECT_FALSE(controller().isPaused());
+}
+
+TEST_F(PauseMenuTest, ASecondTitleReplacesTheFirst) {
+    controls->addTitle("One");
+    controls->addTitle("Two");
+    const auto titles = controls->getChildrenOfType<Label>();
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_EQ(titles[0]->getString(), "Two");
+}
+
+using SettingsPanelTest = GameTest;
+
+TEST_F(SettingsPanelTest, BackClosesFirstTheLanguagesAndThenThePanel) {
+    loadSpriteSheets();
+    logInStudent();
+    const auto home = show(makeNode<VantorelLayerBase>());
+    pushScene(Scene::create());
+    const auto panel = ButtonsPanelScene::create();
+    panel->setupForHome({.language = [&](Node* sender) { home->onLanguageClicked(sender); }}, home.get());
+    scene().addChild(panel, SettingsPanelZOrder, SettingsPanelTag);
+
+    tapNamed("language_icon");
+    EXPECT_TRUE(panel->isLanguagePanelShown());
+    EXPECT_FALSE(findDescendant(*panel, "music")->isShown());
+
+    tapNamed("back");
+    runFrames(3);
+    EXPECT_FALSE(panel->isLanguagePanelShown());
+    EXPECT_TRUE(findDescendant(*panel, "music")->isShown());
+
+    tapNamed("back");
+    runFrames(3);
+    EXPECT_TRUE(home->isRunning());
+}
+
+} // namespace
