@@ -14,6 +14,7 @@
 #include "shell/SharedConstants.h"
 #include "shell/app/Display.h"
 #include "shell/settings/Session.h"
+#include "support/Nodes.h"
 #include "support/Paths.h"
 
 #include <mutex>
@@ -28,14 +29,6 @@ host::Options completed(host::Options options, const TemporaryDirectory& dataDir
     options.assetsDirectory = assetsDirectory();
     options.headless = true;
     return options;
-}
-
-Node* findDescendant(const Node& root, const std::string& name) {
-    for (const auto& child : root.getChildren()) {
-        if (Node* found = child->getName() == name ? child.get() : findDescendant(*child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -94,7 +87,7 @@ void GameTest::pushScene(const RefPtr<Scene>& next) {
 void GameTest::answerAlert(std::size_t button) {
     const Node* node = findDescendant(controller().getOverlay(), host::AlertDialog::buttonName(button));
     ASSERT_NE(node, nullptr) << "no alert with such a button is showing";
-    tap(node->convertToWorldSpace(node->getContentSize().centre()));
+    tap(centreOf(*node));
 }
 
 void GameTest::pretendPackageIs(const std::string& packageId) {

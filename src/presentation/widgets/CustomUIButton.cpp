@@ -1,6 +1,7 @@
 #include "presentation/widgets/CustomUIButton.h"
 
 #include "engine/core/Controller.h"
+#include "engine/core/Utf8.h"
 #include "shell/util/NodeHelpers.h"
 #include "shell/util/VantorelColor.h"
 #include "shell/util/VantorelUtil.h"
@@ -13,10 +14,6 @@ namespace {
 
 constexpr auto DeleteBadgeImage = "Assets/image/vantorel/allWorlds/button/close.png";
 constexpr float OutlineWidth = 2;
-
-std::ptrdiff_t countCharacters(const std::string& utf8) {
-    return std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; });
-}
 
 } // namespace
 
@@ -55,7 +52,7 @@ void CustomUIButton::setBackgroundImageForState(const std::string& image, const 
 }
 
 float CustomUIButton::computeLabelScale(const Label& label, int fontSize) const {
-    const auto roughWidth = static_cast<float>(fontSize * countCharacters(label.getString()));
+    const auto roughWidth = static_cast<float>(fontSize) * static_cast<float>(utf8::decode(label.getString()).size());
     return std::min(ratio(backgroundFrame.size.width * 0.9f, roughWidth), 1.f);
 }
 

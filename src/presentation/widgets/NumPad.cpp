@@ -24,10 +24,6 @@ RefPtr<NumPad> NumPad::create() {
     return makeNode<NumPad>();
 }
 
-std::string NumPad::keyImagePath(int number) {
-    return formatText(SharedPictures::KeypadFormat, {std::to_string(number)});
-}
-
 bool NumPad::init() {
     if (!VantorelLayerBase::init())
         return false;
@@ -43,7 +39,7 @@ bool NumPad::init() {
 void NumPad::addKey(const std::string& keyName, int imageNumber, int column, int row,
                     std::function<void()> onReleased) {
     const float side = winSize.height / 8;
-    const auto key = Button::create(keyImagePath(imageNumber));
+    const auto key = Button::create(formatText(SharedPictures::KeypadFormat, {std::to_string(imageNumber)}));
     stretchToSize(*key, {side, side});
     key->setPosition(Vec2(static_cast<float>(column), static_cast<float>(row)) * side);
     key->setClickCallback([this, onReleased = std::move(onReleased)](Widget&) {

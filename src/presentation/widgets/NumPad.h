@@ -13,8 +13,6 @@ public:
     using NumberListener = std::function<void(int)>;
 
     static engine::RefPtr<NumPad> create();
-    /// The picture of the key with that number: 1 to 9, then 11 for the zero and 12 for delete.
-    static std::string keyImagePath(int number);
 
     bool init() override;
     std::string className() const override { return "NumPad"; }

@@ -8,9 +8,6 @@
 
 #include <gmock/gmock.h>
 
-#include <filesystem>
-#include <fstream>
-
 using namespace engine;
 using namespace support;
 using testing::ElementsAre;
@@ -22,13 +19,13 @@ class VoiceOverTest : public GameTest {
 protected:
     VoiceOverTest() {
         FileUtils::instance().addSearchPath(overrides.path(), FileUtils::Priority::First);
+        for (const char* sound : {"voiceOver/Pause.mp3", "numbers/12-2.mp3", "music.mp3"})
+            overrides.write(std::string("Assets/audio/sounds/") + sound, "never decoded without an audio device");
         writeDurations("Assets", R"({"./voiceOver/Pause.aac": 1.2, "./numbers/12-2.aac": 0.5, "./numbers/1-2.aac": "x"})");
     }
 
     void writeDurations(const std::string& assets, const std::string& json) {
-        const auto folder = std::filesystem::path(overrides.path()) / assets / "audio/sounds";
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / "duration.json") << json;
+        overrides.write(assets + "/audio/sounds/duration.json", json);
     }
 
     static VoiceOverFactory& voice() { return *VoiceOverFactory::getSharedInstance(); }
@@ -37,7 +34,7 @@ protected:
     static float musicVolume() { return Audio::instance().getVolume(1); }
 
     void startMusic() {
-        VantorelUtil::getSharedInstance()->playBackgroundMusic("Assets/audio/sounds/bleep.mp3");
+        VantorelUtil::getSharedInstance()->playBackgroundMusic("Assets/audio/sounds/music.mp3");
         playedSounds.clear();
     }
 

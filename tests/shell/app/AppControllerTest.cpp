@@ -55,6 +55,7 @@ TEST_F(PhoneDisplayTest, TheDesignSizeAndTheFoldersFollowTheFrame) {
                           {{1080, 1920}, 420, {1098.67f, 618}, "iphone5hd"},
                           {{1136, 640}, 326, {1047.25f, 590}, "iphonehd"},
                           {{480, 320}, 163, {885, 590}, "iphone"}};
+    View* const hostView = controller().getView();
     for (const auto& [frame, dpi, design, firstFolder] : cases) {
         Device device(frame, dpi);
         controller().setView(&device);
@@ -63,7 +64,7 @@ TEST_F(PhoneDisplayTest, TheDesignSizeAndTheFoldersFollowTheFrame) {
         EXPECT_EQ(device.getDesignSize().height, design.height);
         EXPECT_FLOAT_EQ(controller().getContentScaleFactor() * design.height, std::min(frame.width, frame.height));
         EXPECT_THAT(FileUtils::instance().getResolutionFolders().at(0), testing::MatchesRegex(firstFolder + std::string("/?")));
-        controller().setView(&host.getView());
+        controller().setView(hostView);
     }
 }
 

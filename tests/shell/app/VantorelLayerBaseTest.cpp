@@ -1,11 +1,14 @@
 #include "shell/app/VantorelLayerBase.h"
 
+#include "engine/io/TextParsing.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "presentation/widgets/IconWithText.h"
 #include "screens/gate/BaseParentalGateScene.h"
 #include "shell/NodeTags.h"
 #include "shell/SharedConstants.h"
+#include "shell/localisation/LocaleText.h"
 #include "support/GameTest.h"
 #include "support/Nodes.h"
 
@@ -40,6 +43,16 @@ protected:
     }
 
     static BaseParentalGateScene& gate() { return *scene().getChildrenOfType<BaseParentalGateScene>().at(0); }
+
+    static void passGate() {
+        runSeconds(0.5f);
+        const std::string words = gate().getChildByName<Label>("words")->getString();
+        for (const std::string_view word : split(words, ','))
+            for (int digit = 0; digit <= 9; ++digit)
+                if (trimmed(word) == getLocaleText("N" + std::to_string(digit)))
+                    tap(gate().getChildByName<IconWithText>("key_" + std::to_string(digit))->position());
+        runSeconds(0.5f);
+    }
 
     RefPtr<Screen> screen = pushScreen();
 };
@@ -144,7 +157,7 @@ TEST_F(VantorelLayerBaseTest, TheStoreOpensOnlyThroughOneGate) {
     EXPECT_THAT(openedUrls(), IsEmpty());
 
     screen->showStoreDialog("Test", false);
-    gate().onSuccess();
+    passGate();
     EXPECT_TRUE(screen->getUserInteractionEnabled());
     EXPECT_THAT(openedUrls(), ElementsAre(testing::StartsWith("market://details?id=")));
 }
@@ -162,7 +175,7 @@ TEST_F(VantorelLayerBaseTest, TheRatingPromptCarriesOnAfterEitherAnswer) {
 
     answerPrompt(0);
     EXPECT_EQ(carriedOn, 1);
-    gate().onSuccess();
+    passGate();
     runFrames(2);
     EXPECT_EQ(carriedOn, 2);
     EXPECT_EQ(openedUrls().size(), 1u);
