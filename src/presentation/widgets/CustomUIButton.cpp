@@ -60,10 +60,10 @@ void CustomUIButton::addDeleteButtonWithCallBackTargetWithCallBackSelectorSize(R
                                                                                DeleteSelector selector, float size) {
     const auto badge = Button::create(DeleteBadgeImage);
     badge->setName("delete");
+    badge->setContentSize({size, size});
     scaleToWidth(*badge, controller().getWindowSize().width / 10 / controller().getContentScaleFactor());
     badge->setClickCallback([this](Widget&) { deleteClicked(); });
     badge->setPosition(getContentSize().at(anchor::TopRight) - Vec2{0, size / 4});
-    badge->setContentSize({size, size});
 
     callBackTarget = target;
     callBackSelector = std::move(selector);

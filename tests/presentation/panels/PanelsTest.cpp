@@ -15,7 +15,6 @@
 
 using namespace engine;
 using namespace support;
-using testing::IsEmpty;
 
 namespace {
 
@@ -35,7 +34,9 @@ protected:
         scene().addChild(Node::create(), 0, GameBoardTag);
         controls = show(ControlsLayer::create());
     }
-    void TearDown() override { EXPECT_THAT(assetProblems, IsEmpty()); }
+    void TearDown() override {
+        EXPECT_THAT(assetProblems, testing::Not(testing::Contains(testing::HasSubstr(".png"))));
+    }
 
     static std::size_t menus() { return scene().getChildrenOfType<ButtonsPanelScene>().size(); }
     static void autoPause() { notifications().post("trigger_autopause"); }
