@@ -7,7 +7,7 @@ inline constexpr const char* Mask = "Assets/image/vantorel/layermask.png";
 inline constexpr const char* ResultSheet = "Game-Assets/image/vantorel/result/outro.plist";
 /// A frame of ResultSheet.
 inline constexpr const char* PanelFrame = "OutroBackground.png";
-/// Takes "blank", or a key's place on the pad: 1 to 9, then 11 for the zero and 12 for delete.
+/// Takes a key's place on the pad: 1 to 9, then 11 for the zero and 12 for delete.
 inline constexpr const char* KeypadFormat = "Game-Assets/image/vantorel/parental_gate/numbers/%s.png";
 inline constexpr const char* WaterNozzle = "Game-Assets/image/vantorel/levelObjects/water_nozzel.png";
 } // namespace SharedPictures

@@ -1,13 +1,19 @@
 #include "data/FacadeFactory.h"
 #include "playtest/Driver.h"
+#include "playtest/NodeTree.h"
 #include "shell/settings/Session.h"
 #include "shell/settings/VantorelConfiguration.h"
+#include "support/Gestures.h"
+#include "support/NumberWords.h"
 
 #include <numeric>
 
 namespace playtest {
 
 namespace {
+
+/// Enough for the gate to slide up, or to judge an answer.
+constexpr float GateSeconds = 0.5f;
 
 ModelList<StudentLevelModel> allProgress() {
     return FacadeFactory::getSharedStudentLevelFacadeInstance()->fetchAllForStudent(
@@ -18,6 +24,19 @@ int totalStars() {
     const auto levels = allProgress();
     return std::accumulate(levels.begin(), levels.end(), 0,
                            [](int sum, const auto& level) { return sum + level->getMaxNumberOfStars(); });
+}
+
+/// Reads the gate's words as a grown-up would, and taps the keys.
+void answerGate(Driver& driver, Words words) {
+    if (words[0] != "right" && words[0] != "wrong")
+        throw Failure("a gate is answered \"right\" or \"wrong\"");
+    support::runSeconds(GateSeconds);
+    auto digits = support::digitsSpelledIn(textOf(driver.target("name:ParentalGate>name:words").getNode()));
+    if (words[0] == "wrong")
+        digits.back() = (digits.back() + 1) % 10;
+    for (const int digit : digits)
+        support::tap(driver.target("name:ParentalGate>name:key_" + std::to_string(digit)).getPoint());
+    support::runSeconds(GateSeconds);
 }
 
 } // namespace
@@ -32,7 +51,10 @@ engine::RefPtr<StudentLevelModel> progressIn(const std::string& levelNumber) {
 
 void addGameWords(Vocabulary& vocabulary) {
     using std::to_string;
+    vocabulary.commands["gate"] = {1, 1, answerGate};
+
     auto& facts = vocabulary.facts;
+    facts["minimised"] = {0, [](Driver& driver, Words) { return yesOrNo(driver.getHost().isInBackground()); }};
     facts["player"] = {0, [](Driver&, Words) { return Session::getSharedInstance()->getLoggedInStudentLogin(); }};
     facts["grade"] = {0, [](Driver&, Words) { return Session::getSharedInstance()->getLoggedInStudentGradeCode(); }};
     facts["players"] = {0, [](Driver&, Words) {

@@ -14,6 +14,8 @@ namespace {
 
 constexpr auto DeleteBadgeImage = "Assets/image/vantorel/allWorlds/button/close.png";
 constexpr float OutlineWidth = 2;
+/// A share of the tile's width, which keeps a long text clear of the rounded ends.
+constexpr float WidestLabel = 0.84f;
 
 } // namespace
 
@@ -42,7 +44,7 @@ void CustomUIButton::setBackgroundImageForState(const std::string& image, const 
     label->setPosition(face->getContentSize().centre() + labelOffset);
     label->setTextColor(textColour.getColor4B());
     label->enableOutline(outlineColour.getColor4B(), OutlineWidth);
-    shrinkToWidth(*label, face->getContentSize().width);
+    shrinkToWidth(*label, face->getContentSize().width * WidestLabel);
     face->addChild(label);
 
     face->setSwallowTouches(false);

@@ -11,6 +11,8 @@
 #include "shell/util/VantorelRandom.h"
 #include "shell/util/VantorelUtil.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -31,7 +33,9 @@ constexpr float ShakeSeconds = 0.25f;
 constexpr int Shakes = 10;
 
 void scaleIcon(IconWithText& icon, Size window) {
-    icon.updateIconScaleAndLabelScale(ratio(window.width / 16, icon.getIconSprite()->getContentSize().width), 1);
+    // In a wide window a share of the width alone would make the rows overlap.
+    const float width = std::min(window.width / 16, window.height / 9.5f);
+    icon.updateIconScaleAndLabelScale(ratio(width, icon.getIconSprite()->getContentSize().width), 1);
 }
 
 } // namespace
@@ -78,7 +82,7 @@ void NumericParentalGateScene::addEmptyBoxes() {
         const Vec2 place = winSize.at({0.5f + (index - DigitCount / 2) / 14.f, TitleHeight - 2.8f / 12});
         const auto box = IconWithText::create();
         box->init2("", FontUtil::numericParentalGateFont(), FontUtil::smallFontSize(), place, FirstBoxTag + index,
-                   VantorelColor::blackColor(), "blank", SharedPictures::KeypadFormat);
+                   VantorelColor::blackColor(), "blank", IconWithText::FrameFormat);
         scaleIcon(*box, winSize);
         addChild(box, ControlsZOrder);
     }

@@ -39,7 +39,8 @@ void logInDefaultStudentIfThereIsNone() {
     auto* students = FacadeFactory::getSharedStudentFacadeInstance();
     if (students->countAllStudents() > 0)
         return;
-    const auto student = students->findOrCreateStudentAndGrade(NSLocalizedString2(DefaultStudentName), defaultGradeId());
+    const auto student =
+        students->findOrCreateStudentAndGrade(NSLocalizedString2(DefaultStudentName), defaultGradeId());
     if (!student)
         return;
     StudentUtils::updateAppConfigurationForNewStudent(student->getGradeId(), student.get());

@@ -73,13 +73,14 @@ RefPtr<Button> LanguageChangeLayer::createControlButtonFileNamePrefixSelIndex(co
     flag->setName(code);
     flag->setTag(FirstFlagTag + index);
     flag->setClickCallback([this, code](Widget&) { onFlagClicked(code); });
-    scaleToHeight(*flag, winSize.height / 16);
+    scaleToHeight(*flag, winSize.height / 10);
     flag->setPosition(getPositionForIndex(index));
     return flag;
 }
 
 Vec2 LanguageChangeLayer::getPositionForIndex(int index) const {
-    return winSize.at({1.f / 5 + (index + 1) / 7.f, 4.5f / 7});
+    const float fromMiddle = index - (OfferedLanguages.size() - 1) / 2.f;
+    return winSize.at({0.5f + fromMiddle / 7, 4.5f / 7});
 }
 
 void LanguageChangeLayer::highlightFlag(const std::string& code) {
@@ -102,7 +103,8 @@ void LanguageChangeLayer::onFlagClicked(const std::string& code) {
     if (getChildByTag(LanguageLoadingLayerTag))
         return;
     vantorel::analytics::raiseEvent(
-        Event::LocaleFlagClicked, {{Property::Locale, code}, {Property::Status, isDownloaded(code) ? "Latest" : "Missing"}});
+        Event::LocaleFlagClicked,
+        {{Property::Locale, code}, {Property::Status, isDownloaded(code) ? "Latest" : "Missing"}});
     changeLanguage(code);
 }
 

@@ -31,8 +31,9 @@ void showLaunchScreen(const std::string& source) {
 } // namespace
 
 LocalizedAssetsDownloadStrategy* LocalizedAssetsDownloadStrategy::getInstance() {
-    static LocalizedAssetsDownloadStrategy instance(
-        [](const std::string& locale) { return VantorelAssetManager::getInstance()->isAssetDownloadedForLocale(locale); });
+    static LocalizedAssetsDownloadStrategy instance([](const std::string& locale) {
+        return VantorelAssetManager::getInstance()->isAssetDownloadedForLocale(locale);
+    });
     return &instance;
 }
 

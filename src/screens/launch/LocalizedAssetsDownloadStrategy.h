@@ -24,10 +24,9 @@ public:
     /// The strategy must outlive the scene.
     engine::RefPtr<engine::Scene> getDownloadLocalizedAssetsLoadingSceneForAppLaunch(const std::string& source);
     /// The layer shows nothing until the download side posts "LoadingLayerOnStart".
-    static engine::RefPtr<LoadingLayer> buildLoadingLayerForDownloadingLocalizedAssets(const std::string& locale,
-                                                                                       const std::string& source,
-                                                                                       LoadingLayer::Callback onSuccess,
-                                                                                       LoadingLayer::Callback onFailure);
+    static engine::RefPtr<LoadingLayer>
+    buildLoadingLayerForDownloadingLocalizedAssets(const std::string& locale, const std::string& source,
+                                                   LoadingLayer::Callback onSuccess, LoadingLayer::Callback onFailure);
 
 private:
     enum class State { DownloadDeviceLanguage, DownloadChosenLanguage, NothingToDownload };

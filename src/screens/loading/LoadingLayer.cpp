@@ -125,8 +125,8 @@ void LoadingLayer::addCloseButton() {
 }
 
 void LoadingLayer::addTitle() {
-    const auto title =
-        Label::create(getLocaleText("Loading..."), FontUtil::sfCompactRoundedSemiboldFont(), FontUtil::largerFontSize());
+    const auto title = Label::create(getLocaleText("Loading..."), FontUtil::sfCompactRoundedSemiboldFont(),
+                                     FontUtil::largerFontSize());
     title->setAnchorPoint(anchor::Top);
     title->setPosition({winSize.width / 2, winSize.height - title->getContentSize().height / 2});
     strategy->initTitle(*title);

@@ -43,7 +43,8 @@ void SelectUserLayer::showAddPlayerPopup() {
     });
     disableBackButton();
     pinPopupContents2BackgroundButtonPosition({addPopupBackground(FormBackgroundZOrder)});
-    addTitleZTag(getLocaleText_(exceptStudentId ? "str_add_opponent" : "str_add_new_learner"), FormZOrder, FormTitleTag);
+    addTitleZTag(getLocaleText_(exceptStudentId ? "str_add_opponent" : "str_add_new_learner"), FormZOrder,
+                 FormTitleTag);
 }
 
 void SelectUserLayer::addLoginTextField() {
