@@ -126,26 +126,37 @@ Button& ButtonsPanelScene::addControlButton(const PanelButton& plan, const Selec
     return *button;
 }
 
-Button& ButtonsPanelScene::addToggleButton(const PanelButton& plan, const Selector& selector,
-                                           bool (VantorelUtil::*isEnabled)() const) {
-    const auto isOn = [isEnabled] { return (VantorelUtil::getSharedInstance()->*isEnabled)(); };
+Button& ButtonsPanelScene::addToggleButton(const PanelButton& plan, bool isEnabled, Widget::ClickCallback wrapper) {
     const std::string picture = plan.name;
     const auto toggle = Button::createWithFrames(picture + "_on.png", picture + "_off.png");
-    toggle->setBrightStyle(styleFor(isOn()));
-    toggle->setClickCallback([this, selector, isOn, toggle = toggle.get()](Widget&) {
-        toggle->setBrightStyle(styleFor(!isOn()));
-        perform(selector, *toggle);
-    });
+    toggle->setBrightStyle(styleFor(isEnabled));
+    toggle->setClickCallback(std::move(wrapper));
     addButton(toggle, plan);
     return *toggle;
 }
 
 Button& ButtonsPanelScene::addMusicToggle() {
-    return addToggleButton(Music, selectors.music, &VantorelUtil::isMusicEnabled);
+    return addToggleButton(Music, VantorelUtil::getSharedInstance()->isMusicEnabled(),
+                           [this](Widget&) { musicSelectorWrapped(); });
 }
 
 Button& ButtonsPanelScene::addSoundToggle() {
-    return addToggleButton(Sound, selectors.sound, &VantorelUtil::isSoundEnabled);
+    return addToggleButton(Sound, VantorelUtil::getSharedInstance()->isSoundEnabled(),
+                           [this](Widget&) { soundSelectorWrapped(); });
+}
+
+void ButtonsPanelScene::musicSelectorWrapped() {
+    performWrappedSelectorSel(MusicButtonTag, selectors.music, VantorelUtil::getSharedInstance()->isMusicEnabled());
+}
+
+void ButtonsPanelScene::soundSelectorWrapped() {
+    performWrappedSelectorSel(SoundButtonTag, selectors.sound, VantorelUtil::getSharedInstance()->isSoundEnabled());
+}
+
+void ButtonsPanelScene::performWrappedSelectorSel(int toggleTag, const Selector& selector, bool wasEnabled) {
+    Button& toggle = *container->getChildByTag<Button>(toggleTag);
+    toggle.setBrightStyle(styleFor(!wasEnabled));
+    perform(selector, toggle);
 }
 
 void ButtonsPanelScene::addButton(const RefPtr<Button>& button, const PanelButton& plan) {

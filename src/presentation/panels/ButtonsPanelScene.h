@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/ui/Widget.h"
 #include "shell/app/VantorelLayerBase.h"
 
-class VantorelUtil;
 struct PanelButton;
 
 enum class ButtonsPanelMode { PauseMenu, HomeSettings };
@@ -58,11 +58,14 @@ private:
     void addPauseMenuButtons();
     void addHomeSettingsButtons();
     engine::Button& addControlButton(const PanelButton& plan, const Selector& selector);
-    engine::Button& addToggleButton(const PanelButton& plan, const Selector& selector, bool (VantorelUtil::*isEnabled)() const);
+    engine::Button& addToggleButton(const PanelButton& plan, bool isEnabled, engine::Widget::ClickCallback wrapper);
     engine::Button& addMusicToggle();
     engine::Button& addSoundToggle();
     void addButton(const engine::RefPtr<engine::Button>& button, const PanelButton& plan);
     void moveButton(engine::Button& button, engine::Vec2 position, float captionDrop);
+    void musicSelectorWrapped();
+    void soundSelectorWrapped();
+    void performWrappedSelectorSel(int toggleTag, const Selector& selector, bool wasEnabled);
     void perform(const Selector& selector, engine::Node& sender) const;
 
     Selectors selectors;

@@ -8,7 +8,7 @@
 #include "shell/app/BackKey.h"
 #include "shell/settings/Session.h"
 #include "shell/util/VantorelUtil.h"
-#include "support/GameTest.h"
+#include "support/LevelTest.h"
 #include "support/Nodes.h"
 
 #include <gmock/gmock.h>
@@ -133,6 +133,21 @@ TEST_F(PauseMenuTest, ASecondTitleReplacesTheFirst) {
     const auto titles = controls->getChildrenOfType<Label>();
     ASSERT_EQ(titles.size(), 1u);
     EXPECT_EQ(titles[0]->getString(), "Two");
+}
+
+using RestartTest = LevelTest;
+
+TEST_F(RestartTest, PutsAFreshAttemptInPlaceOfTheRunningOne) {
+    openLevel("BRIDGE", LevelMap().ground(0, 14).gap(14, 5).ground(19, 48));
+    const WeakPtr<Scene> firstAttempt = &scene();
+    const std::size_t scenes = controller().getSceneCount();
+    tapNamed("pause");
+    tapNamed("restart");
+    runSeconds(0.5f);
+    EXPECT_FALSE(firstAttempt);
+    EXPECT_EQ(controller().getSceneCount(), scenes);
+    EXPECT_NE(scene().getChildByName(ControlsLayerName), nullptr);
+    EXPECT_FALSE(controller().isPaused());
 }
 
 using SettingsPanelTest = GameTest;

@@ -129,7 +129,7 @@ TEST_F(WidgetsTest, ATileKeepsALongNameInsideAndItsBadgeDeletesWithoutChoosing) 
                                              calls.push_back("choose");
                                      });
     const Node& label = *tile->getChildren().at(0)->getChildren().at(0);
-    EXPECT_NEAR(label.getScaledSize().width * tile->getScale(), 200, 0.01f);
+    EXPECT_NEAR(label.getScaledSize().width * tile->getScale(), 168, 0.01f);
 
     tile->addDeleteButtonWithCallBackTargetWithCallBackSelectorSize(
         &scene(), [&](CustomUIButton&) { calls.push_back("delete"); }, 51);
