@@ -1,6 +1,5 @@
 #include "shell/app/VantorelLayerBase.h"
 
-#include "engine/io/TextParsing.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -8,9 +7,9 @@
 #include "screens/gate/BaseParentalGateScene.h"
 #include "shell/NodeTags.h"
 #include "shell/SharedConstants.h"
-#include "shell/localisation/LocaleText.h"
 #include "support/GameTest.h"
 #include "support/Nodes.h"
+#include "support/NumberWords.h"
 
 #include <gmock/gmock.h>
 
@@ -47,10 +46,8 @@ protected:
     static void passGate() {
         runSeconds(0.5f);
         const std::string words = gate().getChildByName<Label>("words")->getString();
-        for (const std::string_view word : split(words, ','))
-            for (int digit = 0; digit <= 9; ++digit)
-                if (trimmed(word) == getLocaleText("N" + std::to_string(digit)))
-                    tap(gate().getChildByName<IconWithText>("key_" + std::to_string(digit))->position());
+        for (const int digit : digitsSpelledIn(words))
+            tap(gate().getChildByName<IconWithText>("key_" + std::to_string(digit))->position());
         runSeconds(0.5f);
     }
 
