@@ -1,4 +1,3 @@
-#include "engine/core/Controller.h"
 #include "level/draggable/Block.h"
 #include "playtest/Driver.h"
 #include "playtest/LevelWords.h"
@@ -24,6 +23,14 @@ Vec2 insideWindow(Vec2 point) {
     return {std::clamp(point.x, window.minX(), window.maxX()), std::clamp(point.y, window.minY(), window.maxY())};
 }
 
+/// Where the single logs are seen to begin, in the block's space: a big block has them in its top row only.
+float findLeftEndOfRow(const Block& block, Size log) {
+    for (const auto& sprite : block.getChildrenOfType<Sprite>())
+        if (sprite->getScaledSize() == log)
+            return sprite->getBoundingBox().minX();
+    throw Failure("the block shows no logs");
+}
+
 void cut(Driver& driver, Words words) {
     const RefPtr<Block> block = dynamic_cast<Block*>(&driver.target(words[0]).getNode());
     if (!block || words[1] != "after")
@@ -31,8 +38,8 @@ void cut(Driver& driver, Words words) {
     support::runUntil([&] { return block->shouldReactToSlices(); }, SecondsForABlockToSettle);
 
     const Size size = block->getContentSize();
-    const float length = block->getChoppableObjectLength() / controller().getContentScaleFactor();
-    const float x = size.width / 2 + length * (toNumber(words[2]) / float(block->getChoppableWeight()) - 0.5f);
+    const Size log = Block::getSingleUnitScaledSize(block->getGameBoard());
+    const float x = findLeftEndOfRow(*block, log) + toNumber(words[2]) * log.width;
     const float reach = StrokeReachInCells * block->getCellInPoints().height;
     support::swipe(insideWindow(block->convertToWorldSpace({x, size.height + reach})),
                    insideWindow(block->convertToWorldSpace({x, -reach})));
