@@ -1,12 +1,10 @@
+#include "engine/input/InputDispatcher.h"
 #include "level/draggable/BigBlock.h"
 #include "presentation/voice/VoiceCounter.h"
-#include "presentation/voice/VoiceOverFactory.h"
 #include "puzzle/connectors/Connector.h"
 #include "shell/NodeTags.h"
 #include "shell/edition/PackageIds.h"
 #include "support/LevelTest.h"
-
-#include "engine/input/InputDispatcher.h"
 
 using namespace engine;
 using namespace support;
@@ -157,13 +155,13 @@ TEST_F(BlockTest, ACurvedStrokeCutsWhereTheFingerCrossed) {
 }
 
 TEST_F(BlockTest, PiecesRestASecondBeforeTheyCanBeCutAndComeToRestInView) {
-    openLevelAndWait(Bridge, gapOf(2).set("slicePower", "5").block({26, 15}, 8));
-    swipeCells({29, 20}, {29, 10});
-    swipeCells({26, 21}, {26, 9});
+    openLevelAndWait(Bridge, gapOf(2).set("slicePower", "5").block({26, 12}, 8));
+    swipeCells({29, 17}, {29, 7});
+    swipeCells({26, 18}, {26, 6});
     runSeconds(10);
     ASSERT_THAT(looseValues(), ElementsAre(1, 7));
     for (const int value : {1, 7})
-        EXPECT_LT(loose(value).getPosition().distance(onScreen({26, 15})), 5 * 32) << value;
+        EXPECT_LT(loose(value).getPosition().distance(onScreen({26, 12})), 5 * 32) << value;
 }
 
 TEST_F(BlockTest, OneStrokeCutsEveryBlockWhileScissorsLast) {

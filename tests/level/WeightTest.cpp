@@ -43,6 +43,17 @@ TEST_F(WeightTest, WeightsFallToTheRestingFloorAndBalloonsRiseToTheCeiling) {
     EXPECT_NEAR(loose(-2).getBoundingBox().maxY(), 0.95f * 768, 1);
 }
 
+TEST_F(WeightTest, AWeightWhoseTouchIsSwitchedOffInADragFalls) {
+    openLevelAndWait(Balancing, yard().weight({20, 4}, 7));
+    press(onScreen(loose(7)));
+    loose(7).enableTouch(true);
+    slide(onScreen(loose(7)), onScreen({20, 16}), 5);
+    EXPECT_NEAR(loose(7).getPosition().y, 16 * 32, 1);
+    loose(7).enableTouch(false);
+    runSeconds(2);
+    EXPECT_NEAR(loose(7).getBoundingBox().minY(), 76.8f, 1);
+}
+
 TEST_F(WeightTest, JoiningGivesABoxOfAnySumButZero) {
     struct Case {
         int dragged;

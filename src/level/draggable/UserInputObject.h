@@ -21,6 +21,8 @@ public:
     std::string className() const override { return "UserInputObject"; }
     float getDefaultRotation() const override { return 0; }
 
+    /// Switching off drops an object that is under the finger; switching on leaves the drag alone.
+    void enableTouch(bool on) override;
     void onTouchBeganInRect(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
@@ -71,6 +73,7 @@ protected:
 
 private:
     void addWhiteTranslucentOverlay();
+    void letGo();
     bool dropOnConnector();
     bool dropOnOtherObject(const engine::Touch& touch);
     bool dropOnTaker();
@@ -81,6 +84,7 @@ private:
     float connectorLength;
     bool showText;
     bool nonMovable;
+    bool held = false;
     bool frozenLookAdded = false;
     ObjectType objectType = ObjectType::Block;
 };

@@ -11,6 +11,8 @@
 #include "shell/platform/CLSLOG.h"
 #include "shell/util/VantorelUtil.h"
 
+#include <box2d/b2_world.h>
+
 #include <algorithm>
 
 using namespace engine;
@@ -57,6 +59,26 @@ void rehang(const std::vector<LevelObject*>& neighbours) {
 
 } // namespace
 
+void UserInputObject::enableTouch(bool on) {
+    if (on && held && isTouchEnabled())
+        return;
+    LevelObject::enableTouch(on);
+    if (!held)
+        return;
+    // No touch will end this drag any more.
+    letGo();
+    if (getWorld().IsLocked())
+        afterPhysicsStep([this] { resetUserInputObject(); });
+    else
+        resetUserInputObject();
+}
+
+void UserInputObject::letGo() {
+    held = false;
+    removeChildByTag(EffectTag);
+    PhysicsUtil::setSensorOnAllFixtures(body, false);
+}
+
 void UserInputObject::onTouchBeganInRect(const Touch& touch) {
     LevelObject::onTouchBeganInRect(touch);
     if (nonMovable) {
@@ -66,6 +88,7 @@ void UserInputObject::onTouchBeganInRect(const Touch& touch) {
     }
     if (!body)
         return;
+    held = true;
     makeBodyFloat();
     PhysicsUtil::setSensorOnAllFixtures(body, true);
     PhysicsUtil::setFilterOnAllFixtures(body, CollisionCategory::DraggedObject);
@@ -99,14 +122,11 @@ void UserInputObject::onTouchMoved(const Touch& touch) {
 }
 
 void UserInputObject::onTouchEnded(const Touch& touch) {
-    if (nonMovable)
-        return;
-    removeChildByTag(EffectTag);
-    if (!body)
+    if (nonMovable || !body)
         return;
     // A quick hand arrives and lets go between two steps.
     PhysicsUtil::refreshContacts(getWorld());
-    PhysicsUtil::setSensorOnAllFixtures(body, false);
+    letGo();
     if (!dropOnConnector() && !dropOnOtherObject(touch) && !dropOnTaker() && !bounceOffConnector())
         resetUserInputObject();
 }

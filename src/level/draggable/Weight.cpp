@@ -89,6 +89,7 @@ void Weight::resetGravitationalScale() {
 
 Rect Weight::getTouchRect(const Node& node) const {
     const bool tablet = VantorelUtil::isTablet();
+    CLSLOG("Content Size: %f, %f, %d", node.getContentSize().width, node.getContentSize().height, tablet);
     const Size pixels = windowSize * controller().getContentScaleFactor();
     return Rect({}, node.getContentSize()).expanded(pixels.width / (tablet ? 20 : 4), pixels.height / (tablet ? 50 : 4));
 }

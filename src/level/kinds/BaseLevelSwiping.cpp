@@ -120,6 +120,9 @@ float BaseLevel::ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2
         CLSLOG("Fraction: %f", fraction);
         return SwipeHit::Ignore;
     }
+    const b2Vec2 start = toMetres(swipe.rayStart);
+    const b2Vec2 end = toMetres(swipe.rayEnd);
+    CLSLOG("cast a ray1232 x:%f y:%f x2.1:%f y2.1:%f x3.1:%f y3.1:%f", point.x, point.y, start.x, start.y, end.x, end.y);
     crossedObjects.push_back({object, toPoints(point), fraction});
     return SwipeHit::GoOn;
 }

@@ -40,6 +40,7 @@ void Chain::activatePhysics() {
     length = static_cast<float>(linkCount) * linkHeight;
 
     for (int i = 1; i <= linkCount; ++i) {
+        CLSLOG("density %f for link %d with multiplier %f", linkDensity, i - 1, HingeShare);
         b2Body& upper = *getLastLink();
         const ChainLink& lower = addLink(getPosition() - Vec2(0, static_cast<float>(i) * linkHeight), linkDensity);
         PhysicsUtil::addHinge(upper, -toHinge, *lower.getPhysicsBody(), toHinge);

@@ -78,6 +78,8 @@ float findSlope(const b2Body& ground, b2Vec2 place) {
             if (!nearest || distance < *nearest) {
                 nearest = distance;
                 slope = toDegrees(std::atan2(along.y, along.x));
+                CLSLOG("Connecting polyline: %f, %f, %f, %f, %f, %f, %d, %f, %f", from.x, from.y, from.x + along.x,
+                       from.y + along.y, place.x, place.y, i, slope, distance);
             }
         }
     }
