@@ -124,9 +124,13 @@ void Home::studentSelected(StudentModel* student) {
     newStudent = student->getIsNew();
 }
 
+void Home::storyMode() {
+    bleep();
+    startStoryMode();
+}
+
 void Home::startStoryMode() {
     trackAction(Tracker::Game, Tracker::StoryMode);
-    bleep();
     controller().pushScene(LevelPickerScene::scene());
 }
 

@@ -42,7 +42,11 @@ private:
     void addSetting(engine::Vec2 corner);
     IconWithText* addCornerButton(const std::string& icon, engine::Vec2 place, int buttonTag,
                                   void (Home::*handler)(bool));
-    void addModeButtons();
+    void addModeButtons() { layoutButtons(addStoryAppModeIcons()); }
+    std::vector<IconWithText*> addStoryAppModeIcons();
+    void layoutButtons(const std::vector<IconWithText*>& buttons) const;
+    /// For one to four icons.
+    std::vector<engine::Vec2> getPositionsForIconCount(std::size_t count) const;
     IconWithText* createIcon(const std::string& icon, engine::Vec2 place, int iconTag, float width, int z);
     void updateOpacityIfRequiredForWithLabelOpacityWithIconOpacity(IconWithText& button, float label, float icon) const;
     void updateOpacityIfRequiredForWithOpacity(engine::Node& node, float fraction) const;
@@ -54,7 +58,8 @@ private:
     void onActiveUserUpdated();
     void addWelcomeLabelOrPromptNewUser();
 
-    void startStoryMode();
+    void storyMode();
+    static void startStoryMode();
     void selectUserPopupIsTouchStarted(bool touchStarted);
     void selectUserPopup();
     void showReportsIsTouchStarted(bool touchStarted);

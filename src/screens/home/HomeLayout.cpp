@@ -147,9 +147,26 @@ IconWithText* Home::addCornerButton(const std::string& icon, Vec2 place, int but
     return button;
 }
 
-void Home::addModeButtons() {
-    auto* play = createIcon("play", winSize.centre(), PlayButtonTag, winSize.width / 7, PlayButtonZOrder);
-    play->setTouchSelector([this] { startStoryMode(); });
+std::vector<IconWithText*> Home::addStoryAppModeIcons() {
+    auto* play = createIcon("play", {}, PlayButtonTag, winSize.width / 7, PlayButtonZOrder);
+    play->setTouchSelector([this] { storyMode(); });
+    return {play};
+}
+
+void Home::layoutButtons(const std::vector<IconWithText*>& buttons) const {
+    const auto places = getPositionsForIconCount(buttons.size());
+    for (std::size_t index = 0; index < buttons.size(); ++index)
+        buttons[index]->setPosition(places.at(index));
+}
+
+std::vector<Vec2> Home::getPositionsForIconCount(std::size_t count) const {
+    if (count == 1)
+        return {winSize.centre()};
+    const float lowerRow = VantorelUtil::isTablet() ? 0.5f : 0.4f;
+    std::vector places{winSize.at({1.f / 3, 0.5f}), winSize.at({2.f / 3, 0.5f}), winSize.at({0.5f, lowerRow}),
+                       winSize.at({2.f / 3, lowerRow})};
+    places.resize(std::min(count, places.size()));
+    return places;
 }
 
 IconWithText* Home::createIcon(const std::string& icon, Vec2 place, int iconTag, float width, int z) {

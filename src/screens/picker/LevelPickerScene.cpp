@@ -22,6 +22,8 @@
 #include "shell/util/VantorelColor.h"
 #include "shell/util/VantorelUtil.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -31,8 +33,9 @@ constexpr int LevelsPerTheme = 10;
 constexpr int ThemeTag = 20;
 constexpr float SparkleDelay = 0.5f;
 
+/// On a phone, the largest at which two digits stay clear of the tile's badge.
 int tileFontSize() {
-    return VantorelUtil::unitToFontSize(VantorelUtil::isTablet() ? 1.2f / controller().getContentScaleFactor() : 1);
+    return VantorelUtil::unitToFontSize(VantorelUtil::isTablet() ? 1.2f / controller().getContentScaleFactor() : 0.84f);
 }
 
 float rowHeight(int row, Size window) {
@@ -134,9 +137,13 @@ RefPtr<CustomUIButton> LevelPickerScene::createTile(StudentLevelModel& level, in
     tile->setName("level_" + number);
     tile->setPosition(
         Vec2(static_cast<int>(unit + index % Columns * 1.5f * unit), static_cast<int>(rowHeight(row, winSize))));
-    tile->setBackgroundFrame(Rect(0, 0, unit, 3 * unit / 2));
+    // The unit grows with the window's width, the room between the rows does not.
+    const float width = std::min<float>(unit, 0.23f * winSize.height);
+    tile->setBackgroundFrame({0, 0, width, 1.5f * width});
+    // In the tile's own space, which is scaled with it.
+    const Vec2 aboveStars{0, tile->getContentSize().height / 8};
     tile->setBackgroundImageForState(image, number, FontUtil::englishButtonFont(), tileFontSize(),
-                                     VantorelColor::whiteColor(), VantorelColor::blackColor(), Vec2(0, 3 * unit / 16),
+                                     VantorelColor::whiteColor(), VantorelColor::blackColor(), aboveStars,
                                      onTileTapped([this](CustomUIButton& tapped) { handleLevelSelected(tapped); }));
     tile->setLocalUserData(&level);
     addStars(*tile, level);

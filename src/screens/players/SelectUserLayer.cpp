@@ -55,8 +55,8 @@ RefPtr<Scene> SelectUserLayer::sceneExceptStudentAndTitleCanDeleteStudents(Selec
                                                                            std::optional<int> exceptStudentId,
                                                                            const std::string& title, bool canDelete) {
     const auto layer = buildLayerWithDelegateAndTitle(delegate, title);
-    layer->exceptStudentId = exceptStudentId;
-    layer->canDeleteStudents = canDelete;
+    layer->setExceptStudentId(exceptStudentId);
+    layer->setCanDeleteStudents(canDelete);
     const auto scene = Scene::create();
     scene->addChild(layer, ScreenLayerZOrder);
     return scene;
@@ -66,8 +66,8 @@ RefPtr<SelectUserLayer> SelectUserLayer::buildLayerWithDelegateAndTitle(SelectUs
                                                                         const std::string& title) {
     const auto layer = create();
     layer->setTag(ScreenLayerTag);
-    layer->delegate = delegate;
-    layer->title = title;
+    layer->setDelegate(delegate);
+    layer->setTitle(title);
     layer->addPopupBackground(0);
     return layer;
 }

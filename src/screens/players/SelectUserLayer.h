@@ -14,9 +14,6 @@ class EditBox;
 /// The delegate is not kept alive: it is the screen beneath the popup, or the one that holds it.
 class SelectUserLayer : public PagedScreen {
 public:
-    /// The characters of a login on other platforms. Here any text is one.
-    static constexpr auto ValidCharacters = "abcdefghijklmnopqrstuvwxyz0123456789_";
-
     static engine::RefPtr<SelectUserLayer> create();
     static engine::RefPtr<engine::Scene> sceneExceptStudentAndTitleCanDeleteStudents(SelectUserDelegate* delegate,
                                                                                      std::optional<int> exceptStudentId,
@@ -26,6 +23,15 @@ public:
     static engine::RefPtr<SelectUserLayer> buildLayerWithDelegateAndTitle(SelectUserDelegate* delegate,
                                                                           const std::string& title);
 
+    // Set these before the popup enters the scene.
+
+    void setDelegate(SelectUserDelegate* value) { delegate = value; }
+    SelectUserDelegate* getDelegate() const { return delegate; }
+    void setTitle(std::string value) { title = std::move(value); }
+    const std::string& getTitle() const { return title; }
+    /// That student is left out of the list.
+    void setExceptStudentId(std::optional<int> value) { exceptStudentId = value; }
+    std::optional<int> getExceptStudentId() const { return exceptStudentId; }
     /// An embedded popup has no back button, title or new-player button, and leaves the scene stack alone.
     void setEmbedded(bool value) { embedded = value; }
     bool getEmbedded() const { return embedded; }
@@ -41,6 +47,8 @@ public:
     void _helpOk_(engine::Node* sender, engine::TouchPhase phase) override;
     void _dismissButtonClicked_2(bool touchStarted) override;
 
+    /// Nothing enforces them: any text is a login.
+    static std::string getValidCharacters() { return "abcdefghijklmnopqrstuvwxyz0123456789_"; }
     static std::string getDisplayStudentName(const std::string& name);
 
 private:
@@ -75,7 +83,8 @@ private:
     void disableBackButton();
     void enableBackButton() { backButtonEnabled = true; }
     void removeNewLoginControls();
-    void createStudent();
+    void loginButtonClicked();
+    void createStudent(const std::string& login);
     static LoginCheck validateLoginId(const std::string& login);
 
     SelectUserDelegate* delegate = nullptr;

@@ -93,16 +93,19 @@ void SelectUserLayer::removeNewLoginControls() {
 
 void SelectUserLayer::_dismissButtonClicked_2(bool touchStarted) {
     if (touchStarted && !studentChosen)
-        createStudent();
+        loginButtonClicked();
 }
 
-void SelectUserLayer::createStudent() {
+void SelectUserLayer::loginButtonClicked() {
     const std::string login = nameField->getText();
     if (const LoginCheck check = validateLoginId(login); check != LoginCheck::Valid)
         return NativeAlert::show(getLocaleText("str_invalid_learner"),
                                  getLocaleText_(check == LoginCheck::Empty ? "str_login_id" : "str_exist_login"),
                                  getLocaleText("str_ok"));
+    createStudent(login);
+}
 
+void SelectUserLayer::createStudent(const std::string& login) {
     CLSLOG("Creating a student with name : %s", login.c_str());
     handleLoginIdAndGrade(login, getChildByTag<GradeView>(GradeViewTag)->getSelectEntityId());
 }

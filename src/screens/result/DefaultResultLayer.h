@@ -34,6 +34,8 @@ private:
     void addStarsSizeMultiplierCenterTagMarginFromCenterStar(const std::string& suffix, float sizeMultiplier,
                                                              int centreTag, float margin);
     void addStars();
+    /// A gold star takes the place of the blank one beneath it. Only gold ones can explode.
+    void showStarsByTagAndExplosionAndAnimation(int starTag, bool explode);
     /// `index` is 0 for the left star.
     void showGoldStar(int index);
     void addTrophey();

@@ -19,12 +19,15 @@ namespace {
 constexpr int BoxTag = 230202;
 constexpr int CentreBlankStarTag = 800;
 constexpr int CentreGoldStarTag = 900;
+constexpr int LeftGoldStarTag = CentreGoldStarTag - 1;
 constexpr int BurstTagOffset = 391121;
 constexpr int PointsLabelTag = 20;
 constexpr int MessageLabelTag = 21;
 constexpr int TrophyZOrder = 1;
 constexpr int FigureZOrder = 10;
 
+/// A share of the window's width.
+constexpr float TrophyWidth = 1.f / 15;
 constexpr Color TextColour{255, 254, 114};
 
 struct Burst {
@@ -78,7 +81,7 @@ void DefaultResultLayer::addStars() {
     addStarsSizeMultiplierCenterTagMarginFromCenterStar("_base", 1, CentreBlankStarTag, margin);
     addStarsSizeMultiplierCenterTagMarginFromCenterStar("", 1, CentreGoldStarTag, margin);
     for (const int side : {-1, 0, 1})
-        getChildByTag(CentreBlankStarTag + side)->setVisible(true);
+        showStarsByTagAndExplosionAndAnimation(CentreBlankStarTag + side, false);
 }
 
 void DefaultResultLayer::addStarsSizeMultiplierCenterTagMarginFromCenterStar(const std::string& suffix,
@@ -96,20 +99,26 @@ void DefaultResultLayer::addStarsSizeMultiplierCenterTagMarginFromCenterStar(con
 }
 
 void DefaultResultLayer::showGoldStar(int index) {
-    const int side = index - 1;
-    Node* star = getChildByTag(CentreGoldStarTag + side);
-    star->setVisible(true);
-    getChildByTag(CentreBlankStarTag + side)->setVisible(false);
+    showStarsByTagAndExplosionAndAnimation(LeftGoldStarTag + index, true);
+}
 
-    const Burst& burst = Bursts[index];
+void DefaultResultLayer::showStarsByTagAndExplosionAndAnimation(int starTag, bool explode) {
+    Node* star = getChildByTag(starTag);
+    star->setVisible(true);
+    if (Node* blank = getChildByTag(starTag - (CentreGoldStarTag - CentreBlankStarTag)))
+        blank->setVisible(false);
+    if (!explode)
+        return;
+
+    const Burst& burst = Bursts[starTag - LeftGoldStarTag];
     VantorelExplosion::createInWithPositionWithAngleWithAngleVarWithXGravityWithYGravityWithTotalParticles(
         this, star->getPosition(), burst.angle, burst.angleVariance, burst.gravity.x, burst.gravity.y, BurstParticles,
-        BurstTagOffset + star->getTag());
+        BurstTagOffset + starTag);
 }
 
 void DefaultResultLayer::addTrophey() {
     const auto trophy = Sprite::createWithFrameName("trophy.png");
-    scaleToWidth(*trophy, winSize.width / 15);
+    scaleToWidth(*trophy, TrophyWidth * winSize.width);
     trophy->setPosition(winSize.centre() + winSize.at({1.f / 6, -1.f / 12}));
     addChild(trophy, TrophyZOrder, "trophy");
 }
@@ -141,6 +150,8 @@ void DefaultResultLayer::addResultLabels() {
     praise->setPosition(messagePlace);
     praise->setName("result_message");
     wrapIfWiderThan(*praise, box.width, 0.85f);
+    // The trophy stands on the box's right edge, level with the message.
+    shrinkToWidth(*praise, box.width - TrophyWidth * winSize.width);
     addChild(praise, 0, MessageLabelTag);
 }
 
