@@ -20,6 +20,7 @@ protected:
     LoadingLayerTest() {
         launch();
         pushScene(Scene::create());
+        assetProblems.clear();
         host::addTextSink(HostClass::AssetManager, "downloadAssetsForLocale",
                           [this](const std::string& locale) { requests.push_back(locale); });
     }

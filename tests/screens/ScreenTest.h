@@ -3,6 +3,7 @@
 #include "engine/scene/Label.h"
 #include "presentation/widgets/IconWithText.h"
 #include "support/GameTest.h"
+#include "support/Nodes.h"
 
 #include <stdexcept>
 
@@ -47,7 +48,7 @@ inline engine::Vec2 centreOf(std::string_view name) {
     engine::Node* node = &named(name);
     if (const auto* icon = dynamic_cast<IconWithText*>(node))
         return icon->convertToWorldSpace(icon->position());
-    return node->convertToWorldSpace(node->getContentSize().centre());
+    return support::centreOf(*node);
 }
 
 inline void tap(std::string_view name) {
