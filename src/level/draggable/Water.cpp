@@ -81,6 +81,9 @@ void Water::update(float seconds) {
     UserInputObject::update(seconds);
     // On the nozzle it is a sensor without being under a finger.
     followBody();
+    // The balloon lies on its side there, and tumbles in flight.
+    if (Node* label = getChildByTag(ValueLabelTag))
+        label->setRotation(-getRotation());
 }
 
 void Water::activatePhysics() {

@@ -36,6 +36,8 @@ constexpr CollisionFilter Untouchable{Resting, 0};
 constexpr CollisionFilter NewBlock{Resting, allBut(Runner)};
 /// A weight, anything that was dropped, and thrown water.
 constexpr CollisionFilter LooseObject{Resting, All};
+/// Water that a shield has burst meets only that shield.
+constexpr CollisionFilter BurstWater{Resting, Fitting};
 constexpr CollisionFilter DraggedObject{Dragged, All};
 constexpr CollisionFilter HungWeight{Hung, allBut(Resting)};
 constexpr CollisionFilter Link{Fitting, Dragged | Hung};

@@ -6,7 +6,6 @@
 class BlockGap : public Connector {
 public:
     static constexpr int ConnectorBarTag = 345;
-    static constexpr int NumberBatTag = 347;
 
     using Connector::Connector;
 

@@ -1,6 +1,7 @@
 #include "puzzle/connectors/Connector.h"
 
 #include "engine/core/NotificationCenter.h"
+#include "level/GameBoard.h"
 #include "level/LevelConfiguration.h"
 #include "level/LevelEvents.h"
 #include "level/draggable/Block.h"
@@ -28,6 +29,10 @@ Connector::Connector(GameBoard* board, Vec2 position, Vec2 start, Vec2 end)
     : LevelObject(board, position), startPosition(start), endPosition(end), lengthOfConnector(start.distance(end)) {
     LevelObject::setPosition(position);
     setTag(ConnectorTag);
+}
+
+Vec2 Connector::getRaisedMidpoint(const GameBoard* board, Vec2 start, Vec2 end) {
+    return start.midpoint(end) + Vec2(0, board->getLevelConfiguration()->getCellInPoints().width / 2);
 }
 
 void Connector::setPosition(Vec2 position) {

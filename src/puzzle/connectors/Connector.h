@@ -15,6 +15,8 @@ enum class ConnectorType { Simple, MovingTriangle, BeamBalance, Fire };
 /// A dropped object asks canAttach(), then canConsume() once, and on a yes calls onConsume().
 class Connector : public LevelObject {
 public:
+    static constexpr int NumberBatTag = 347;
+
     Connector(GameBoard* board, engine::Vec2 position, engine::Vec2 start, engine::Vec2 end);
 
     std::string className() const override { return "Connector"; }
@@ -57,6 +59,9 @@ public:
     virtual std::string getDisconnectedNotificationName() const { return {}; }
 
 protected:
+    /// The middle of something one cell thick that lies on the line from `start` to `end`.
+    static engine::Vec2 getRaisedMidpoint(const GameBoard* board, engine::Vec2 start, engine::Vec2 end);
+
     /// Strikes a stretch of the gap; `middle` is in the connector's space.
     void strikeLightning(engine::Vec2 middle, float length);
     /// Runs the change callback, if there is one.
