@@ -28,6 +28,8 @@ Driver::Driver(const Settings& settings) : shots(settings.shots), host(settings.
     addGameWords(vocabulary);
     addLevelWords(vocabulary);
     addBridgeWords(vocabulary);
+    addBeamWords(vocabulary);
+    addFireWords(vocabulary);
     random::seed(settings.seed);
     watchGame();
     host.launch();

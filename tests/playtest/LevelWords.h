@@ -21,5 +21,9 @@ Connector* findNextConnector();
 void addLevelWords(Vocabulary& vocabulary);
 /// Gaps and blocks, and the gestures that need their measures.
 void addBridgeWords(Vocabulary& vocabulary);
+/// Beams, their chains and what hangs from them.
+void addBeamWords(Vocabulary& vocabulary);
+/// Fires, the pumps and the nozzle.
+void addFireWords(Vocabulary& vocabulary);
 
 } // namespace playtest
