@@ -97,6 +97,21 @@ TEST_F(LevelLifetimeTest, NothingOutlivesALevelWheneverItIsLeft) {
     }
 }
 
+TEST_F(LevelLifetimeTest, NorDoBeamsAndFiresWithAllThatIsJoinedToThem) {
+    const LevelMap road = LevelMap().set("balloonPower", "3").set("blockSize", "5").ground(0, 48);
+    openLevelAndWait(Balancing, LevelMap(road).connector(
+                                    {14, 8}, {24, 8},
+                                    {{"ctype", "BEAM_BALANCE"}, {"left_weight", "b2,3#,-1"}, {"right_weight", "9"}}));
+    expectNothingLeftAfterLeaving();
+
+    openLevel(FireWater, LevelMap(road).connector(
+                             {20, 14}, {25, 14}, {{"ctype", "HORIZONTAL_ADDITION_MOVING_FIRE"}, {"intensity", "3+4,5"}}));
+    tap({3 * 32, 3 * 32});
+    runFrames(2);
+    ASSERT_THAT(looseValues(), testing::ElementsAre(5));
+    expectNothingLeftAfterLeaving();
+}
+
 TEST_F(LevelLifetimeTest, AnObjectThatIsKeptKeepsItsWorldInWhichTheOthersLeaveNoTrace) {
     openLevelAndWait(Bridge, busyBridge());
     const RefPtr<UserInputObject> kept = &loose(5);

@@ -6,7 +6,7 @@
 #include "level/draggable/FlyingWeight.h"
 #include "level/physics/PhysicsBodyLoader.h"
 #include "level/physics/PhysicsUnits.h"
-#include "puzzle/connectors/Connector.h"
+#include "puzzle/connectors/FireConnector.h"
 #include "puzzle/factories/BlockFactory.h"
 #include "puzzle/factories/WeightFactory.h"
 #include "shell/NodeTags.h"
@@ -90,6 +90,21 @@ TEST_F(MapReadingTest, ObjectTokens) {
     EXPECT_EQ(describe("b-3"), "Block 3");
     for (const char* token : {"0#", "", "-b3"})
         EXPECT_EQ(describe(token), "nothing") << token;
+}
+
+TEST_F(MapReadingTest, MovingFiresAreStackedAboutTheirLine) {
+    openLevel(FireWater, LevelMap(80)
+                             .connector({50, 15}, {56, 15}, {{"ctype", "HORIZONTAL_MOVING_FIRE"}, {"intensity", "1,2,3"}})
+                             .connector({60, 15}, {66, 15}, {{"ctype", "HORIZONTAL_ADDITION_MOVING_FIRE"}, {"intensity", "3+4,5"}}));
+    std::vector<std::string> fires;
+    for (const auto& fire : all<FireConnector>()) {
+        const auto cells = [](float points) { return std::to_string(std::lround(points / 32)); };
+        fires.push_back(fire->className() + " " + std::to_string(fire->getFireIntensity()) + " at " +
+                        cells(fire->getStartPosition().y) + ", " + cells(fire->getLengthOfConnector()) + " long");
+    }
+    EXPECT_THAT(fires, ElementsAre("FireConnector 1 at 9, 3 long", "FireConnector 2 at 14, 3 long",
+                                   "FireConnector 3 at 19, 3 long", "MultipleFireConnector 7 at 9, 5 long",
+                                   "FireConnector 5 at 14, 5 long"));
 }
 
 TEST_F(MapReadingTest, TheStepsThatNoKindOfLevelTakesWorkToo) {

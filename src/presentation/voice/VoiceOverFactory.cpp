@@ -70,7 +70,8 @@ RefPtr<VoiceOver> VoiceOverFactory::getVoiceOver(const std::vector<std::string>&
     stopVoiceOver(true);
     voiceOver = VoiceOver::create();
     for (const auto& name : names)
-        voiceOver->addSound(getSoundFilename(name));
+        if (!name.empty())
+            voiceOver->addSound(getSoundFilename(name));
     return voiceOver;
 }
 
