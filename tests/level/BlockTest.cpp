@@ -154,12 +154,13 @@ TEST_F(BlockTest, ACurvedStrokeCutsWhereTheFingerCrossed) {
     EXPECT_THAT(looseValues(), ElementsAre(2, 8));
 }
 
-TEST_F(BlockTest, PiecesRestASecondBeforeTheyCanBeCutAndComeToRestInView) {
+TEST_F(BlockTest, PiecesRestASecondBeforeTheyCanBeCutAndComeToRestSideBySide) {
     openLevelAndWait(Bridge, gapOf(2).set("slicePower", "5").block({26, 12}, 8));
     swipeCells({29, 17}, {29, 7});
     swipeCells({26, 18}, {26, 6});
     runSeconds(10);
     ASSERT_THAT(looseValues(), ElementsAre(1, 7));
+    EXPECT_LT(loose(1).getBoundingBox().maxX(), loose(7).getBoundingBox().minX());
     for (const int value : {1, 7})
         EXPECT_LT(loose(value).getPosition().distance(onScreen({26, 12})), 5 * 32) << value;
 }

@@ -56,12 +56,15 @@ protected:
     void fitToConnector() override;
 
 private:
+    enum class Side { Left, Right };
+
     bool isUpright() const { return getRotation() == 0; }
     void placeNumberBat();
     /// Where the swipe crossed the block's long axis, in points from its middle.
     float getRayMidPointInBody(const SwipeHit& hit) const;
     void slice(const SwipeHit& hit);
-    void addPiece(int pieceValue, engine::Vec2 position, void (UserInputObject::*jump)());
+    void addPiece(int pieceValue, engine::Vec2 position, Side side);
+    void glideAside(Side side);
     void sometimesSay(int left, const char* operation, int right, int result) const;
 
     float age = 0;

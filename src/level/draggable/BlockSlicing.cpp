@@ -7,9 +7,9 @@
 #include "level/LevelConfiguration.h"
 #include "level/LevelEvents.h"
 #include "level/objects/SwipeHit.h"
+#include "level/physics/PhysicsUnits.h"
 #include "level/physics/PhysicsUtil.h"
 #include "presentation/voice/VoiceCounter.h"
-#include "puzzle/connectors/BeamBalanceConnector.h"
 #include "puzzle/factories/BlockFactory.h"
 #include "puzzle/powerups/PowerUpManager.h"
 #include "shell/NodeTags.h"
@@ -95,26 +95,36 @@ void Block::slice(const SwipeHit& hit) {
     getPowerUps().consumeSlice();
     sometimesSay(getValue(), "minus", piece, rest);
     const Vec2 apart(0, cut / 2);
-    addPiece(piece, getPosition() - apart, &UserInputObject::jumpLeft);
-    addPiece(rest, getPosition() + apart, &UserInputObject::jumpRight);
+    addPiece(piece, getPosition() - apart, Side::Left);
+    addPiece(rest, getPosition() + apart, Side::Right);
     removeFromLevel();
     notifications().post(LevelNotification::BlockSliced);
 }
 
-void Block::addPiece(int pieceValue, Vec2 position, void (UserInputObject::*jump)()) {
+void Block::addPiece(int pieceValue, Vec2 position, Side side) {
     const float degrees = std::abs(getRotation());
     const auto piece = BlockFactory::createBlock(getGameBoard(), pieceValue, false);
     piece->setResetPosition(position);
     piece->setTransformWithPhysics(position, degrees);
     getParent()->addChild(piece, NewObjectZOrder);
 
-    piece->runAction(act::after(SecondsUntilPiecesJump, [block = piece.get(), position, degrees, jump] {
+    piece->runAction(act::after(SecondsUntilPiecesJump, [block = piece.get(), position, degrees, side] {
         block->activatePhysics();
         block->setTransformWithPhysics(position, degrees);
-        if (block->isUpright()) {
-            block->makeBodyFloat();
-            block->body->SetLinearDamping(FloatingPieceDamping);
-        }
-        (block->*jump)();
+        if (block->isUpright())
+            block->glideAside(side);
+        if (side == Side::Left)
+            block->jumpLeft();
+        else
+            block->jumpRight();
     }));
+}
+
+void Block::glideAside(Side side) {
+    // The jump alone hardly moves a heavy piece, and one bat would hide the other piece. A damped body covers its
+    // speed divided by its damping, which here is half its length: the two end up side by side.
+    const float speed = toMetres(getScaledSize().width / 2) * FloatingPieceDamping;
+    makeBodyFloat();
+    body->SetLinearDamping(FloatingPieceDamping);
+    body->SetLinearVelocity({side == Side::Left ? -speed : speed, 0});
 }

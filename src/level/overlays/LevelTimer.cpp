@@ -15,6 +15,7 @@ using namespace engine;
 namespace {
 
 constexpr Size SizeInCells{4, 1.5f};
+constexpr float LabelWidthShare = 0.85f;
 constexpr int TimeLabelTag = 369;
 constexpr int TimeLabelZOrder = 2;
 
@@ -28,7 +29,8 @@ RefPtr<LevelTimer> LevelTimer::create(GameBoard* board, Vec2 position, int secon
     return makeNode<LevelTimer>(board, position, seconds);
 }
 
-LevelTimer::LevelTimer(GameBoard* board, Vec2 position, int seconds) : LevelObject(board, position), duration(seconds) {}
+LevelTimer::LevelTimer(GameBoard* board, Vec2 position, int seconds)
+    : LevelObject(board, position), duration(seconds) {}
 
 std::string LevelTimer::getFormattedTime(int seconds) {
     return withTwoDigits(seconds / 60) + " : " + withTwoDigits(seconds % 60);
@@ -41,7 +43,8 @@ bool LevelTimer::init() {
     stretchToSize(*this, size);
 
     const auto label = createOutlinedLabel(getFormattedTime(duration), FontUtil::englishButtonFont(), size.height);
-    label->setScale(ratio(1, getScaleX()), ratio(1, getScaleY()));
+    shrinkToWidth(*label, size.width * LabelWidthShare);
+    label->setScale(ratio(label->getScale(), getScaleX()), ratio(label->getScale(), getScaleY()));
     label->setPosition(getContentSize().centre());
     addChild(label, TimeLabelZOrder, TimeLabelTag);
     return true;
