@@ -128,6 +128,16 @@ TEST_F(MovingTriangleConnectorTest, EachPartTakesOneBlockOfItsLength) {
     EXPECT_NEAR(seven.getBoundingBox().minX(), (GapStart + 3) * 32, 0.01);
 }
 
+TEST_F(MovingTriangleConnectorTest, SpeaksOneOfItsTwoEquations) {
+    openLevelAndWait(Bridge, withGap(3, 10).block({11, 16}, 3).block({26, 16}, 7));
+    dropAt(3, 1);
+    runSeconds(15);
+    dropAt(7, 8);
+    runSeconds(6);
+    EXPECT_TRUE(hasPlayed("plus"));
+    EXPECT_NE(hasPlayed("isTheSameAs"), hasPlayed("equal to"));
+}
+
 TEST_F(MovingTriangleConnectorTest, ABatThatLandsOnAFilledPartLeavesNoNumber) {
     openLevelAndWait(Bridge, withGap(3, 10).block({11, 16}, 5));
     pullHandle(2.2f);
