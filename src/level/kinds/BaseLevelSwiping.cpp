@@ -2,10 +2,10 @@
 
 #include "engine/core/Controller.h"
 #include "engine/input/InputDispatcher.h"
-#include "engine/scene/MotionStreak.h"
 #include "level/GameBoard.h"
 #include "level/LevelConfiguration.h"
 #include "level/objects/LevelObject.h"
+#include "level/overlays/SwipeTrail.h"
 #include "level/physics/PhysicsUnits.h"
 #include "level/physics/PhysicsUtil.h"
 #include "puzzle/powerups/PowerUpManager.h"
@@ -21,10 +21,6 @@ using namespace engine;
 
 namespace {
 
-constexpr auto TrailPicture = "Assets/image/vantorel/background/line.png";
-constexpr float TrailSeconds = 0.5f;
-constexpr float TrailSegment = 1;
-constexpr float TrailWidth = 10;
 
 constexpr float ShortestSwipeInCells = 1.05f;
 // A swipe that begins or ends right at an object does not reach it.
@@ -74,7 +70,7 @@ void BaseLevel::onTouchEnded(const Touch& touch) {
 void BaseLevel::resetMotionStreak() {
     removeChildByTag(MotionStreakTag);
     swipe.swipePoints.clear();
-    addChild(MotionStreak::create(TrailSeconds, TrailSegment, TrailWidth, Color::White, TrailPicture),
+    addChild(createSwipeTrail(),
              MotionStreakZOrder, MotionStreakTag);
 }
 

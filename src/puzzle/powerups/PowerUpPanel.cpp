@@ -36,18 +36,16 @@ constexpr int IconZOrder = 800;
 constexpr float IconSpacingInCells = 3;
 constexpr float IconShareOfWindowHeight = 0.1f;
 
-constexpr std::uint8_t RestingOpacity = 120;
-constexpr std::uint8_t PulseOpacity = 240;
 constexpr float PulseScale = 1.08f;
 constexpr float PulseSeconds = 0.3f;
 constexpr float DimSeconds = 1;
 
 void pulse(Node& node, float restingScale) {
-    node.setOpacity(RestingOpacity);
+    node.setOpacity(PowerUpPanel::RestingOpacity);
     node.runAction(act::together({
         act::sequence(
             {act::scaleTo(PulseSeconds, PulseScale * restingScale), act::scaleTo(PulseSeconds, restingScale)}),
-        act::sequence({act::fadeTo(PulseSeconds, PulseOpacity), act::fadeTo(DimSeconds, RestingOpacity)}),
+        act::sequence({act::fadeTo(PulseSeconds, PowerUpPanel::PulseOpacity), act::fadeTo(DimSeconds, PowerUpPanel::RestingOpacity)}),
     }));
 }
 

@@ -6,6 +6,9 @@
 /// offers when the panel is made. Its space is the window's.
 class PowerUpPanel : public LevelObject {
 public:
+    static constexpr std::uint8_t RestingOpacity = 120;
+    static constexpr std::uint8_t PulseOpacity = 240;
+
     static engine::RefPtr<PowerUpPanel> create(GameBoard* board);
     using LevelObject::LevelObject;
 

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+/// The white ribbon behind a cutting finger. Setting its position moves its head.
+engine::RefPtr<engine::Node> createSwipeTrail();

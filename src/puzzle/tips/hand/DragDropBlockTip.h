@@ -1,0 +1,13 @@
+#pragma once
+
+#include "puzzle/tips/hand/DragDropTip.h"
+
+/// Drags the first block into the leftmost open gap, or joins two blocks.
+class DragDropBlockTip : public DragDropTip {
+public:
+    void start() override;
+
+private:
+    engine::Node* findDragged(const engine::Node& level) const override;
+    const char* getLine(const engine::Node& /*target*/) const override { return "Drag it over there_1"; }
+};
