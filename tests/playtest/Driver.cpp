@@ -30,6 +30,7 @@ Driver::Driver(const Settings& settings) : shots(settings.shots), host(settings.
     addBridgeWords(vocabulary);
     addBeamWords(vocabulary);
     addFireWords(vocabulary);
+    addTipWords(vocabulary);
     random::seed(settings.seed);
     watchGame();
     host.launch();

@@ -25,5 +25,7 @@ void addBridgeWords(Vocabulary& vocabulary);
 void addBeamWords(Vocabulary& vocabulary);
 /// Fires, the pumps and the nozzle.
 void addFireWords(Vocabulary& vocabulary);
+/// The tutorial and its hand.
+void addTipWords(Vocabulary& vocabulary);
 
 } // namespace playtest

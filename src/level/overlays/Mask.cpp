@@ -15,12 +15,21 @@ RefPtr<Mask> Mask::create(GameBoard* board, int zOrder, Node* target) {
 void Mask::initWithFile(int z, Node& target) {
     setTexture(SharedPictures::Mask);
     stretchToSize(*this, windowSize);
-    setPosition(windowSize.centre() - target.getPosition());
-    setVisible(false);
     target.addChild(this, z, MaskTag);
+    setVisible(false);
+    scheduleUpdate();
+}
+
+void Mask::update(float /*seconds*/) {
+    coverWindow();
+}
+
+void Mask::coverWindow() {
+    setPosition(windowSize.centre() - getParentPosition());
 }
 
 void Mask::setVisible(bool shown) {
     LevelObject::setVisible(shown);
     enableTouch(shown);
+    coverWindow();
 }
