@@ -23,9 +23,10 @@ void expectSound(const Json& step, const std::string& guide) {
     for (const char* key : {TipKey::StartNotification, TipKey::StopNotification})
         EXPECT_TRUE(!step.has(key) || guide.find('`' + step[key].asText() + '`') != std::string::npos)
             << "docs/tutorials.md knows no such notification";
-    if (const auto* speech = dynamic_cast<PlayVoiceTip*>(tip.get()))
+    if (const auto* speech = dynamic_cast<PlayVoiceTip*>(tip.get())) {
         for (const std::string& line : speech->getLines())
             EXPECT_GT(VoiceOverFactory::getSharedInstance()->getSoundFilename(line).duration, 0) << line;
+    }
 }
 
 // The game passes over a mistake in silence, and a child may then be left waiting.

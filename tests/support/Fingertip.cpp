@@ -3,7 +3,6 @@
 #include "engine/core/Controller.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonNode.h"
-#include "presentation/characters/CharacterLayer.h"
 #include "support/Gestures.h"
 
 #include <algorithm>
@@ -20,6 +19,7 @@ constexpr float SecondsToGo = 5;
 /// The ring that marks the touch is drawn right after the clear bounds.
 constexpr std::size_t RingPart = 1;
 constexpr float PressedRingAlpha = 0.5f;
+constexpr float PointsPerSkeletonUnit = 0.5f;
 
 Node* findHandIn(Node& node) {
     if (!node.isVisible())
@@ -64,12 +64,10 @@ std::optional<Vec2> findFingertip() {
     if (!hand)
         return std::nullopt;
     const auto figure = hand->getChildrenOfType<SkeletonNode>().at(0);
-    const auto parts = figure->getSkeleton().getParts(figure->getNodeToWorldTransform());
-    // In the set-up pose the ring's slot is empty, and the palm takes its place in the list.
-    const std::size_t partsWithRing = 5;
-    if (parts.size() != partsWithRing || parts[RingPart].tint.alpha < PressedRingAlpha)
+    const auto parts = figure->getSkeleton().getParts();
+    if (parts.at(RingPart).tint.alpha < PressedRingAlpha)
         return std::nullopt;
-    return parts[RingPart].transform.apply(Vec2{});
+    return figure->convertToWorldSpace(parts[RingPart].transform.apply(Vec2{}) * PointsPerSkeletonUnit);
 }
 
 std::optional<std::string> followHand() {
