@@ -56,13 +56,19 @@ RefPtr<ParticleSystem> createWeather(EmitterConfig config) {
 
 struct ParticleSystem::Particle {
     Particle(const EmitterConfig& config, Vec2 emitterInWorld)
-        : birthplace(emitterInWorld), life(pick(config.life)), angle(toRadians(pick(config.angle))),
+        : birthplace(emitterInWorld),
+          life(pick(config.life)),
+          angle(toRadians(pick(config.angle))),
           position{vary(0, config.positionVariance.x), vary(0, config.positionVariance.y)},
-          velocity(Vec2(pick(config.speed), 0).rotated(angle)), radialAcceleration(pick(config.radialAcceleration)),
+          velocity(Vec2(pick(config.speed), 0).rotated(angle)),
+          radialAcceleration(pick(config.radialAcceleration)),
           tangentialAcceleration(pick(config.tangentialAcceleration)),
-          turnRate(toRadians(pick(config.degreesPerSecond))), radius(pickLength(config.startRadius, config.endRadius)),
-          size(pickLength(config.startSize, config.endSize)), spin{pick(config.startSpin), pick(config.endSpin)},
-          startColor(pick(config.startColor)), endColor(pick(config.endColor)) {}
+          turnRate(toRadians(pick(config.degreesPerSecond))),
+          radius(pickLength(config.startRadius, config.endRadius)),
+          size(pickLength(config.startSize, config.endSize)),
+          spin{pick(config.startSpin), pick(config.endSpin)},
+          startColor(pick(config.startColor)),
+          endColor(pick(config.endColor)) {}
 
     bool isDead() const { return age >= life; }
     float progress() const { return age / life; }
@@ -211,12 +217,14 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& toWorld) {
     const Color tint = getDisplayedColor();
     Affine fromBirthplace = toWorld;
     for (const Particle& particle : particles) {
-        fromBirthplace.tx = particle.birthplace.x;
-        fromBirthplace.ty = particle.birthplace.y;
+        if (!carriesParticles) {
+            fromBirthplace.tx = particle.birthplace.x;
+            fromBirthplace.ty = particle.birthplace.y;
+        }
         const float size = particle.size.at(particle.progress());
         const float turn = -toRadians(particle.spin.at(particle.progress()));
-        const Quad quad =
-            Quad::fromRect({-0.5f, -0.5f, 1, 1}, fromBirthplace * Affine::compose(particle.position, turn, {size, size}));
+        const Quad quad = Quad::fromRect({-0.5f, -0.5f, 1, 1},
+                                         fromBirthplace * Affine::compose(particle.position, turn, {size, size}));
         renderer.drawQuad(*texture, texture->getBounds(), quad, particle.color() * tint, emitter.blendMode);
     }
 }

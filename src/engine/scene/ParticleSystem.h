@@ -34,6 +34,9 @@ public:
     void setAutoRemoveOnFinish(bool value) { autoRemove = value; }
     bool isAutoRemoveOnFinish() const { return autoRemove; }
 
+    /// Makes the particles move with the emitter, as those of something that scrolls with its layer must.
+    void setCarriesParticles(bool value) { carriesParticles = value; }
+
     /// Whether it still emits.
     bool isActive() const { return active; }
     /// Stops emitting; the particles live out their lives.
@@ -58,6 +61,7 @@ private:
     float owed = 0;
     bool active = true;
     bool autoRemove = false;
+    bool carriesParticles = false;
 };
 
 } // namespace engine

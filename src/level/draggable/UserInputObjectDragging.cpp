@@ -138,9 +138,14 @@ bool UserInputObject::dropOnConnector() {
     // Whatever else it touches, an object that would be joined to a hanging one hangs instead.
     if (!connector)
         connector = PhysicsUtil::findJoiningConnector(PhysicsUtil::findAttachedInputObject(this));
-    if (connector)
-        snapToConnector(connector);
-    return connector != nullptr;
+    if (!connector)
+        return false;
+    const bool chainIsFull =
+        dynamic_cast<BeamBalanceConnector*>(connector) && !connector->isConnected() && !connector->canConsume(this);
+    if (chainIsFull)
+        connector->onCannotConsume(this);
+    snapToConnector(connector);
+    return true;
 }
 
 bool UserInputObject::dropOnOtherObject(const Touch& touch) {

@@ -4,6 +4,7 @@
 #include "level/GameBoard.h"
 #include "level/LevelConfiguration.h"
 #include "level/draggable/UserInputObjectRestingFloor.h"
+#include "level/objects/Boundaries.h"
 #include "level/objects/SwipeHit.h"
 #include "level/physics/PhysicsUtil.h"
 #include "puzzle/connectors/BeamBalanceConnector.h"
@@ -91,7 +92,29 @@ Rect Weight::getTouchRect(const Node& node) const {
     const bool tablet = VantorelUtil::isTablet();
     CLSLOG("Content Size: %f, %f, %d", node.getContentSize().width, node.getContentSize().height, tablet);
     const Size pixels = windowSize * controller().getContentScaleFactor();
-    return Rect({}, node.getContentSize()).expanded(pixels.width / (tablet ? 20 : 4), pixels.height / (tablet ? 50 : 4));
+    return Rect({}, node.getContentSize())
+        .expanded(pixels.width / (tablet ? 20 : 4), pixels.height / (tablet ? 50 : 4));
+}
+
+bool Weight::isWithinReach(const Touch& touch) const {
+    return isTouchEnabled() && getTouchRect(*this).contains(convertToNodeSpace(touch.location));
+}
+
+bool Weight::onTouchBegan(const Touch& touch) {
+    const Vec2 finger = getParent()->convertToNodeSpace(touch.location);
+    const auto isNearer = [&](const RefPtr<Weight>& other) {
+        return other->getPosition().distance(finger) < getPosition().distance(finger) && other->isWithinReach(touch);
+    };
+    return std::ranges::none_of(getParent()->getChildrenOfType<Weight>(), isNearer) &&
+           UserInputObject::onTouchBegan(touch);
+}
+
+void Weight::onTouchEnded(const Touch& touch) {
+    // Above the ceiling a balloon would fly away for good, and a box would lie half out of sight.
+    const float highest = Boundaries::CeilingShare * windowSize.height - getScaledSize().height / 2;
+    if (!isNonMovable() && getPosition().y > highest)
+        setTransformWithPhysics({getPosition().x, highest}, 0);
+    UserInputObject::onTouchEnded(touch);
 }
 
 bool Weight::beginContact(LevelObject* other) {

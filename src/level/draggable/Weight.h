@@ -20,6 +20,9 @@ public:
     void activatePhysics() override;
     void resetGravitationalScale() override;
     engine::Rect getTouchRect(const engine::Node& node) const override;
+    /// The touch rectangles of neighbours overlap, so a weight leaves a touch to one that is nearer.
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
     bool beginContact(LevelObject* other) override;
     /// Whether this weight can be glued to the other; two that would cancel out cannot.
@@ -37,6 +40,7 @@ protected:
     virtual engine::RefPtr<Weight> createPiece(int pieceValue) const;
 
 private:
+    bool isWithinReach(const engine::Touch& touch) const;
     void halve(const SwipeHit& hit);
     void putInMyPlace(Weight& successor, engine::Vec2 position, float degrees) const;
 };

@@ -15,8 +15,6 @@ namespace {
 constexpr float WallHeight = 100000;
 constexpr float FloorLength = 1000000;
 
-constexpr float CeilingShare = 0.95f;
-
 b2Body* createWall(b2World& world, Vec2 position, b2Vec2 from, b2Vec2 to, CollisionFilter filter) {
     b2Body* wall = PhysicsUtil::createBody(world, b2_kinematicBody, position, nullptr);
     b2EdgeShape edge;

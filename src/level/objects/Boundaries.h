@@ -5,6 +5,9 @@
 /// Invisible walls that keep draggable objects inside the window.
 class Boundaries : public LevelObject {
 public:
+    /// Of the window's height.
+    static constexpr float CeilingShare = 0.95f;
+
     static engine::RefPtr<Boundaries> create(GameBoard* board);
     using LevelObject::LevelObject;
 

@@ -43,7 +43,9 @@ constexpr float EquationSeconds = 0.5f;
 
 /// From this torque on the nudge grows with the load, a step for each multiple of it.
 constexpr int HeavyTorque = 25;
+// In radians per second.
 constexpr float StandstillSpeed = 0.000001f;
+constexpr float SlowestLevelling = 0.05f;
 
 constexpr std::size_t TestWeightList = 2;
 constexpr int TestWeightColumns = 3;
@@ -225,6 +227,10 @@ void BeamBalanceConnector::onConsume(LevelObject* object) {
     PhysicsUtil::setFilterOnAllFixtures(load->getPhysicsBody(), CollisionCategory::HungWeight);
 }
 
+void BeamBalanceConnector::onCannotConsume(UserInputObject*) {
+    strikeLightning(getContentSize().at(anchor::Bottom), getLengthOfConnector());
+}
+
 b2Body* BeamBalanceConnector::getSnappingBody(UserInputObject* object) {
     const Chain* chain = getClosestChain(object->getPosition());
     if (!chain || chain->getLinks().empty())
@@ -258,19 +264,31 @@ void BeamBalanceConnector::applyAngularImpulse() {
     if (!body || !areTorquesOpposite())
         return;
 
-    const int towardsLevel = getRotation() > 0 ? 1 : -1;
+    const int towardsLevel = getWayToLevel();
     const bool swingsAway = body->GetAngularVelocity() * static_cast<float>(towardsLevel) < -StandstillSpeed;
     const int extra = swingsAway || right >= HeavyTorque ? static_cast<int>(right) / HeavyTorque + 2 : 0;
     const auto strength = static_cast<float>(towardsLevel * (1 + extra));
     CLSLOG("Apply Impulse: %d, %f, %f", towardsLevel, body->GetAngularVelocity(), strength);
+    nudge(strength);
+}
+
+void BeamBalanceConnector::nudge(float strength) {
     body->SetAngularVelocity(0);
     body->ApplyAngularImpulse(getContentSize().width * strength / 2, true);
+}
+
+// The jolt of a new weight, or a swinging one, can undo the first nudge and leave a right answer hanging askew.
+void BeamBalanceConnector::keepComingLevel() {
+    const auto towardsLevel = static_cast<float>(getWayToLevel());
+    if (!body->IsFixedRotation() && body->GetAngularVelocity() * towardsLevel < SlowestLevelling && carriesEqualLoads())
+        nudge(towardsLevel);
 }
 
 void BeamBalanceConnector::update(float) {
     if (body) {
         setRotation(-toDegrees(body->GetAngle()));
         lockIfLevel();
+        keepComingLevel();
     }
     onConnectedWith(nullptr);
 }
@@ -299,7 +317,7 @@ void BeamBalanceConnector::onConnectedWith(UserInputObject* object) {
 }
 
 void BeamBalanceConnector::setConnected(bool filled) {
-    if (!filled || !areTorquesOpposite() || getTorqueRight() == 0)
+    if (!filled || !carriesEqualLoads())
         return;
     Connector::setConnected(true);
     enableTouchRecursively(false);

@@ -44,6 +44,7 @@ public:
     bool canConsume(LevelObject* object) override;
     /// Hangs the object on the nearest chain.
     void onConsume(LevelObject* object) override;
+    void onCannotConsume(UserInputObject* object) override;
     /// A weight hangs from the lowest thing on its chain, a balloon from the chain's top. Null without chains.
     b2Body* getSnappingBody(UserInputObject* object) override;
     engine::Vec2 getSnappingPosition(UserInputObject* object) override;
@@ -97,8 +98,13 @@ private:
     bool isOnSide(const Chain& chain, bool left) const;
     float getTorque(bool left) const;
     bool areTorquesOpposite() const { return getTorqueLeft() + getTorqueRight() == 0; }
+    bool carriesEqualLoads() const { return areTorquesOpposite() && getTorqueRight() != 0; }
     void onLoadChanged();
     void applyAngularImpulse();
+    /// 1 when the way to level is anticlockwise, else -1.
+    int getWayToLevel() const { return getRotation() > 0 ? 1 : -1; }
+    void nudge(float strength);
+    void keepComingLevel();
     void lockIfLevel();
     void addEquations();
     void updateEquation();

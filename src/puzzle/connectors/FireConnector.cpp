@@ -118,18 +118,21 @@ Node* FireConnector::addFlames(float share, int intensity, int holderTag) {
     giveSize(*holder, {side, side});
     holder->setPosition(getContentSize().at({share, 0}));
     addChild(holder, 0, holderTag);
-    VantorelUtil::applyFireBurningEffect(holder.get(), {side, side}, holder->getContentSize().centre() + Vec2(0, side))
-        ->setAutoRemoveOnFinish(false);
+    const Vec2 source = holder->getContentSize().centre() + Vec2(0, side);
+    ParticleSystem* flames = VantorelUtil::applyFireBurningEffect(holder.get(), {side, side}, source);
+    flames->setAutoRemoveOnFinish(false);
+    flames->setCarriesParticles(true);
     return holder.get();
 }
 
-void FireConnector::addNumberBat(const Node* holder, int value) {
+Node* FireConnector::addNumberBat(const Node* holder, int value) {
     if (!holder)
-        return;
+        return nullptr;
     const auto bat = Bat::createFlying(value, BatFontUnit);
     giveSize(*bat, BatInCells * getCellInPoints().height);
     bat->setPosition(holder->getPosition() - Vec2(0, holder->getScaledSize().height));
     addChild(bat, BatZOrder, NumberBatTag);
+    return bat.get();
 }
 
 void FireConnector::cleanupFire() {

@@ -56,8 +56,8 @@ protected:
     /// Flames at that share of the log's length. Answers the node that holds them.
     engine::Node* addFlames(float share, int intensity, int holderTag);
     void removeFlames(engine::Node& holder);
-    /// Beneath the holder; nothing without one.
-    void addNumberBat(const engine::Node* holder, int value);
+    /// Beneath the holder; null without one.
+    engine::Node* addNumberBat(const engine::Node* holder, int value);
     /// Scales a child so that it has this size in the level, however the log is stretched.
     void giveSize(engine::Node& child, engine::Size size) const;
 

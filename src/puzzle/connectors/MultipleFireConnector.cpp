@@ -8,6 +8,14 @@
 
 using namespace engine;
 
+namespace {
+
+// Bats that are closer than this would hide each other's numbers with their wings, so every second one flies lower.
+constexpr float BatRoomInCells = 2.5f;
+constexpr float LowerBatsInCells = 1.5f;
+
+} // namespace
+
 RefPtr<MultipleFireConnector> MultipleFireConnector::create(GameBoard* board, Vec2 start, Vec2 end,
                                                             std::vector<int> intensities) {
     return makeNode<MultipleFireConnector>(board, start, end, std::move(intensities));
@@ -74,11 +82,18 @@ void MultipleFireConnector::addFireSprite() {
 
 void MultipleFireConnector::addFireSpritesOnly() {
     const auto spaces = static_cast<float>(localFireIntensities.size() + 1);
+    const float cell = getCellInPoints().width;
+    const bool crowded = getLengthOfConnector() / spaces < BatRoomInCells * cell;
     int place = 0;
     for (const int intensity : localFireIntensities) {
         ++place;
-        addNumberBat(addFlames(static_cast<float>(place) / spaces, intensity, MultipleFireSpriteTagBase + place),
-                     intensity);
+        const Node* holder =
+            addFlames(static_cast<float>(place) / spaces, intensity, MultipleFireSpriteTagBase + place);
+        Node* bat = addNumberBat(holder, intensity);
+        if (crowded && place % 2 == 0) {
+            bat->setPositionY(bat->getPosition().y - ratio(LowerBatsInCells * cell, getScaleY()));
+            bat->setZOrder(bat->getZOrder() - 1);
+        }
     }
 }
 
