@@ -16,8 +16,9 @@ namespace {
 
 constexpr float SecondsToAppear = 60;
 constexpr float SecondsToGo = 5;
-/// The ring that marks the touch is drawn right after the clear bounds.
+/// The ring that marks the touch is drawn right after the clear bounds; the set-up pose has none.
 constexpr std::size_t RingPart = 1;
+constexpr std::size_t PartsWithRing = 5;
 constexpr float PressedRingAlpha = 0.5f;
 constexpr float PointsPerSkeletonUnit = 0.5f;
 
@@ -65,7 +66,7 @@ std::optional<Vec2> findFingertip() {
         return std::nullopt;
     const auto figure = hand->getChildrenOfType<SkeletonNode>().at(0);
     const auto parts = figure->getSkeleton().getParts();
-    if (parts.at(RingPart).tint.alpha < PressedRingAlpha)
+    if (parts.size() < PartsWithRing || parts[RingPart].tint.alpha < PressedRingAlpha)
         return std::nullopt;
     return figure->convertToWorldSpace(parts[RingPart].transform.apply(Vec2{}) * PointsPerSkeletonUnit);
 }

@@ -23,6 +23,7 @@ constexpr auto CollectSound = "Assets/audio/sounds/powerUp/collect_item_11.aac";
 constexpr float CollectVolume = 0.15f;
 
 constexpr auto CollectTimer = "collectPower";
+constexpr auto ScrollTimer = "keepPlaceInWindow";
 constexpr float CollectDelay = 0.01f;
 constexpr float FlightSeconds = 0.6f;
 constexpr float ShowcaseSeconds = 2.5f;
@@ -78,9 +79,10 @@ Vec2 BasePowerUp::getPlaceOfScissorsIcon() const {
 }
 
 RefPtr<Action> BasePowerUp::flyTo(Vec2 windowPoint, float widthInCells) const {
+    const Vec2 way = windowPoint - getParentPosition() - getPosition();
     const float growth = ratio(widthInCells * getCellInPoints().width, getScaledSize().width);
     return act::together(
-        {act::moveTo(FlightSeconds, windowPoint - getParentPosition()), act::scaleBy(FlightSeconds, growth)});
+        {act::moveBy(FlightSeconds, way), act::scaleBy(FlightSeconds, growth)});
 }
 
 void BasePowerUp::actualCollectPower(bool withSound) {
@@ -99,6 +101,7 @@ void BasePowerUp::afterAddingToGameBoard() {
 }
 
 void BasePowerUp::actualAfterAddingToGameBoard() {
+    unschedule(ScrollTimer);
     deactivatePhysicsObject();
     setVisible(false);
 }
@@ -114,8 +117,16 @@ void BasePowerUp::collectPowerForFirstTime() {
     notifications().post(PuzzleNotification::PowerUpCollected, this);
     setZOrder(ShowcaseZOrder);
     addShowcaseGlow();
+    keepPlaceInWindow();
     runAction(act::sequence(
         {flyTo(windowSize.centre(), ShowcaseWidth), act::after(ShowcaseSeconds, [this] { endShowcase(); })}));
+}
+
+void BasePowerUp::keepPlaceInWindow() {
+    // The player runs on, and the level would carry the showcase out of sight.
+    schedule(ScrollTimer, 0, [this, scroll = getParentPosition()]() mutable {
+        setPosition(getPosition() + std::exchange(scroll, getParentPosition()) - getParentPosition());
+    });
 }
 
 void BasePowerUp::addShowcaseGlow() {

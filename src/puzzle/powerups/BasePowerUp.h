@@ -40,6 +40,7 @@ private:
     void actualCollectPower(bool withSound);
     void actualAfterAddingToGameBoard();
     void addShowcaseGlow();
+    void keepPlaceInWindow();
     void endShowcase();
     engine::RefPtr<engine::Action> flyTo(engine::Vec2 windowPoint, float widthInCells) const;
 

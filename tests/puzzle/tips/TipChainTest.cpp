@@ -1,6 +1,8 @@
 #include "engine/io/FileUtils.h"
 #include "presentation/voice/VoiceOverFactory.h"
-#include "puzzle/factories/BlockFactory.h"
+#include "presentation/panels/ControlsLayer.h"
+#include "puzzle/powerups/BasePowerUp.h"
+#include "puzzle/powerups/PowerUpPanel.h"
 #include "puzzle/tips/TipsTest.h"
 #include "puzzle/tips/steps/PlayVoiceTip.h"
 
@@ -148,6 +150,22 @@ TEST_F(TipChainTest, AVoiceStepLastsAsLongAsItsLines) {
     EXPECT_EQ(finished, 0);
     runSeconds(0.2f);
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(TipChainTest, AShowcaseStaysInTheMiddleWhileThePlayerRunsOn) {
+    openLevel(Bridge, LevelMap(96).set("joinPower", "0").ground(0, 96).powerUp({10, LevelMap::GroundLevel + 1}, "joinPower"));
+    start(R"({"type": "SetVisibilityOfPowerUpPanel", "isVisible": false},
+             {"type": "CollectPowerUp", "startNotification": "player_powerup_collision", "power_up_tag": 17})");
+    const auto& glue = first<BasePowerUp>();
+    ASSERT_TRUE(runUntil([&] { return glue.getChildByTag(BasePowerUp::PowerUpShowcaseTag) != nullptr; }));
+    runSeconds(3);
+    EXPECT_TRUE(level().isPlayerMoving());
+    EXPECT_LT(onScreen(glue).distance({512, 384}), 1);
+
+    ASSERT_TRUE(runUntil([&] { return finished == 1; }));
+    EXPECT_EQ(timesSaid("Glue helps you join blocks_1"), 1);
+    EXPECT_EQ(powerUps().getJoinPower(), 1);
+    EXPECT_TRUE(level().getControlsLayer()->getPowerUpPanel()->isVisible());
 }
 
 TEST_F(TipChainTest, TheIconComesIntoViewAtDoubleSizeAndReturns) {
