@@ -38,9 +38,10 @@ protected:
         runSeconds(20);
     }
 
+    /// The scissors keep the level from being lost meanwhile.
     void openSplitGap(int left, int total) {
         const float end = 14 + float(total);
-        openLevelAndWait(Bridge, LevelMap(64).ground(0, 14).ground(end, 64).block({16, 14}, left).connector(
+        openLevelAndWait(Bridge, LevelMap(64).ground(0, 14).ground(end, 64).set("slicePower", "1").connector(
                                      {14, Ground}, {end, Ground},
                                      {{"ctype", "MOVING_TRIANGLE"},
                                       {"left_distance", std::to_string(left)},

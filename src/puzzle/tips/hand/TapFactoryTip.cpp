@@ -2,8 +2,8 @@
 
 #include "engine/core/NotificationCenter.h"
 #include "puzzle/PuzzleEvents.h"
+#include "puzzle/factories/WaterFactory.h"
 #include "puzzle/tips/hand/Gesture.h"
-#include "shell/NodeTags.h"
 
 #include <algorithm>
 
@@ -24,8 +24,9 @@ void TapFactoryTip::setUp() {
 }
 
 Vec2 TapFactoryTip::getFingertip(const Node& factory) const {
-    if (targetTag == WaterFactoryTag)
-        return TapTip::getFingertip(factory);
+    // A pump's own position lies on the rim of its button.
+    if (const Node* button = factory.getChildByTag(WaterFactory::WaterButtonTag))
+        return factory.convertToWorldSpace(button->getPosition());
     // The hand grows with the window's width and the pipe with its height.
     const float reach =
         std::min(ReachInHands * getGesture()->getScaledHeight(), LongestReachInPipes * factory.getScaledSize().height);

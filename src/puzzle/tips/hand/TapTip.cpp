@@ -1,12 +1,17 @@
 #include "puzzle/tips/hand/TapTip.h"
 
 #include "puzzle/tips/hand/Gesture.h"
+#include "shell/NodeTags.h"
+
+#include <algorithm>
 
 using namespace engine;
 
 namespace {
 
 constexpr int HandLift = 2000;
+/// The pause menu must cover the hand too.
+constexpr int HighestHandZOrder = PauseMenuZOrder - 1;
 
 } // namespace
 
@@ -21,7 +26,7 @@ void TapTip::setUp() {
 
     Node* scene = target->getParent();
     const int z = target->getZOrder();
-    scene->addChild(&hand, z + HandLift);
+    scene->addChild(&hand, std::min(z + HandLift, HighestHandZOrder));
     addMask(scene, z);
     target->setZOrder(z + 1);
     startHintLoop();

@@ -12,11 +12,10 @@ protected:
     /// In the scene's space.
     virtual engine::Vec2 getFingertip(const engine::Node& node) const;
 
-    const int targetTag;
-
 private:
     void show() override;
     void cleanup() override;
 
+    int targetTag;
     engine::WeakPtr<engine::Node> target;
 };
