@@ -6,6 +6,7 @@
 #include "shell/util/VantorelJson.h"
 #include "shell/util/VantorelUtil.h"
 
+#include <charconv>
 #include <optional>
 
 using namespace engine;
@@ -15,6 +16,12 @@ namespace {
 const std::string SoundsFolder = "Assets/audio/sounds/";
 /// A translated line gets a breath more than its recording lasts.
 constexpr float TranslationMargin = 0.1f;
+
+/// Above this, only the whole hundreds have lines.
+constexpr int LastNumberLine = 200;
+constexpr int Hundred = 100;
+constexpr int Thousand = 1000;
+constexpr auto ThousandLine = "thousand";
 
 std::optional<VoiceOverFactory>& sharedFactory() {
     // Never destroyed, because a voice-over must not outlive the engine.
@@ -34,6 +41,32 @@ std::map<std::string, float> readDurations(const std::string& name) {
         if (seconds.isNumber())
             durations[key] = seconds.asFloat();
     return durations;
+}
+
+void appendNumber(std::vector<std::string>& lines, int number) {
+    int rest = 0;
+    if (number >= Thousand) {
+        appendNumber(lines, number / Thousand);
+        lines.emplace_back(ThousandLine);
+        rest = number % Thousand;
+    } else {
+        rest = number > LastNumberLine ? number % Hundred : 0;
+        lines.push_back(std::to_string(number - rest));
+    }
+    if (rest > 0)
+        appendNumber(lines, rest);
+}
+
+/// Joined logs can make any number, so a large one is spoken in parts: 347 is "300", "47".
+std::vector<std::string> linesFor(const std::string& name) {
+    int number = 0;
+    if (VantorelUtil::isInteger(name))
+        std::from_chars(name.data(), name.data() + name.size(), number);
+    if (number <= LastNumberLine)
+        return {name};
+    std::vector<std::string> lines;
+    appendNumber(lines, number);
+    return lines;
 }
 
 } // namespace
@@ -71,7 +104,8 @@ RefPtr<VoiceOver> VoiceOverFactory::getVoiceOver(const std::vector<std::string>&
     voiceOver = VoiceOver::create();
     for (const auto& name : names)
         if (!name.empty())
-            voiceOver->addSound(getSoundFilename(name));
+            for (const auto& line : linesFor(name))
+            voiceOver->addSound(getSoundFilename(line));
     return voiceOver;
 }
 

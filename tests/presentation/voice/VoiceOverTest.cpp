@@ -83,6 +83,26 @@ TEST_F(VoiceOverTest, ANewVoiceOverSilencesTheOldButAPoliteOneIsDropped) {
     EXPECT_THAT(playedSounds, ElementsAre("Assets/audio/sounds/numbers/12-2.mp3"));
 }
 
+TEST_F(VoiceOverTest, ANumberTooLargeToHaveALineIsSpokenInParts) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"147", {"147"}},
+        {"201", {"200", "1"}},
+        {"500", {"500"}},
+        {"1000", {"1", "thousand"}},
+        {"2347", {"2", "thousand", "300", "47"}},
+    };
+    for (const auto& [number, parts] : cases) {
+        std::vector<std::string> files;
+        for (const auto& part : parts)
+            files.push_back(VantorelUtil::updateSoundPath(voice().getSoundFilename(part).file));
+        playedSounds.clear();
+        voice().getVoiceOver({number})->play();
+        runSeconds(1);
+        EXPECT_EQ(playedSounds, files) << number;
+    }
+    EXPECT_THAT(assetProblems, IsEmpty());
+}
+
 TEST_F(VoiceOverTest, LeavingTheSceneEndsIt) {
     voice().getVoiceOver({"Pause"})->play();
     pushScene(Scene::create());
