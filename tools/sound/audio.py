@@ -2,6 +2,7 @@
 
 import math
 from array import array
+from itertools import repeat
 from operator import mul
 
 from art import tool
@@ -53,11 +54,13 @@ def gain_for(source, samples, target):
 
 def write(source, samples, output, gain=1, channels=1):
     """Writes a WAV or MP3 file, as the output's name says. An MP3 file decodes to exactly as many samples."""
-    command = ["sox", "-D", "-v", gain, *_raw(channels), "-b", 16]
+    # Not sox's own gain: it clips what lies beyond 1 as it reads.
+    levelled = array("f", map(mul, samples, repeat(gain))).tobytes()
+    command = ["sox", "-D", *_raw(channels), "-b", 16]
     if output.suffix == ".wav":
-        tool.run(source, [*command, output], samples.tobytes())
+        tool.run(source, [*command, output], levelled)
         return
-    pcm = tool.run(source, [*command, "-t", "s16", "-L", "-"], samples.tobytes())
+    pcm = tool.run(source, [*command, "-t", "s16", "-L", "-"], levelled)
     raw = ["-r", "-s", RATE / 1000, "--little-endian", "-m", "m" if channels == 1 else "j"]
     tool.run(source, ["lame", "--quiet", "--noreplaygain", *raw, "--resample", RATE / 1000, "-V4", "-", output], pcm)
 
