@@ -36,6 +36,14 @@ void expect(Driver& driver, Words condition) {
         throw Failure(*objection);
 }
 
+void attempt(Driver& driver, Words line) {
+    try {
+        driver.run(line);
+    } catch (const Failure&) {
+        // Trouble that the game ran into stays noted, and fails the whole line all the same.
+    }
+}
+
 /// Where the finger is while it is down.
 Vec2 finger;
 
@@ -114,6 +122,7 @@ std::string lastOpenedAddress(Driver& driver, Words) {
 void addCommands(std::map<std::string, Vocabulary::Command>& commands) {
     commands["wait"] = {1, AnyNumber, wait};
     commands["expect"] = {1, AnyNumber, expect};
+    commands["try"] = {1, AnyNumber, attempt};
     commands["tap"] = {1, 2, tap};
     commands["drag"] = {3, 3, drag};
     commands["swipe"] = {3, 3, swipe};

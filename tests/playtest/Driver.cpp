@@ -7,6 +7,7 @@
 #include "engine/window/OffscreenView.h"
 #include "playtest/LevelWords.h"
 #include "playtest/NodeTree.h"
+#include "playtest/RandomPlay.h"
 #include "support/Gestures.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ constexpr int ScreenshotHeight = 768;
 
 } // namespace
 
-Driver::Driver(const Settings& settings) : shots(settings.shots), host(settings.host) {
+Driver::Driver(const Settings& settings) : shots(settings.shots), echo(settings.echo), host(settings.host) {
     addBasicWords(vocabulary);
     addGameWords(vocabulary);
     addLevelWords(vocabulary);
@@ -31,6 +32,9 @@ Driver::Driver(const Settings& settings) : shots(settings.shots), host(settings.
     addBeamWords(vocabulary);
     addFireWords(vocabulary);
     addTipWords(vocabulary);
+    addHomeWord(vocabulary);
+    if (settings.skipsScreenshots)
+        vocabulary.commands["screenshot"].run = [](Driver&, Words) {};
     random::seed(settings.seed);
     watchGame();
     host.launch();
@@ -69,6 +73,8 @@ void Driver::noteUntranslatedKeys() {
 
 bool Driver::play(const Run& lines) {
     for (const Line& line : lines) {
+        if (echo)
+            std::cout << toText(line.words) << std::endl;
         try {
             folder = line.folder;
             run(line.words);

@@ -14,6 +14,10 @@ public:
         host::Options host;
         std::filesystem::path shots;
         std::uint32_t seed = 1;
+        /// Prints each line before it is played.
+        bool echo = false;
+        /// Passes over the "screenshot" lines, which cost more than all the play. A failure still leaves its picture.
+        bool skipsScreenshots = false;
     };
 
     explicit Driver(const Settings& settings);
@@ -24,10 +28,12 @@ public:
 
     /// Throws Failure when the line fails, or the game missed an asset or showed an untranslated key meanwhile.
     void run(Words words);
+    void run(const std::string& line) { run(parseLine(line).words); }
 
     Target target(const std::string& word) const { return {word, vocabulary}; }
     /// Why the condition does not hold now; nothing when it does.
     std::optional<std::string> findObjection(Words condition);
+    bool holds(const std::string& condition) { return !findObjection(parseLine(condition).words); }
 
     /// Answers the file that it wrote.
     std::filesystem::path screenshot(const std::string& name);
@@ -47,6 +53,7 @@ private:
 
     Vocabulary vocabulary;
     std::filesystem::path shots;
+    bool echo;
     std::filesystem::path folder;
     std::set<std::string> problems;
     std::vector<std::string> allowedProblems;

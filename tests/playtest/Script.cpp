@@ -67,6 +67,19 @@ std::vector<Run> readScript(const std::filesystem::path& file) {
     return runs;
 }
 
+Line parseLine(const std::string& text) {
+    return {text, {}, splitIntoWords(text, text)};
+}
+
+std::string toText(Words words) {
+    std::string text;
+    for (const std::string& word : words) {
+        const bool needsQuotes = word.empty() || word.starts_with('#') || word.find(' ') != word.npos;
+        text += (text.empty() ? "" : " ") + (needsQuotes ? '"' + word + '"' : word);
+    }
+    return text;
+}
+
 float toNumber(const std::string& word) {
     return parse<float>(word);
 }

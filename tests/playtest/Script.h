@@ -28,6 +28,11 @@ using Run = std::vector<Line>;
 /// Reads a script with everything it includes, cut into runs at each "restart". Throws Failure.
 std::vector<Run> readScript(const std::filesystem::path& file);
 
+/// A line that stands in no file. Throws Failure.
+Line parseLine(const std::string& text);
+/// The text that reads as these words.
+std::string toText(Words words);
+
 /// These throw Failure.
 float toNumber(const std::string& word);
 int toInteger(const std::string& word);

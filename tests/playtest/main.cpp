@@ -1,4 +1,5 @@
 #include "playtest/Driver.h"
+#include "playtest/RandomPlay.h"
 #include "support/Paths.h"
 #include "support/TemporaryDirectory.h"
 
@@ -36,10 +37,14 @@ bool playInOwnProcess(const Driver::Settings& settings, const Run& run) {
     return status == 0;
 }
 
-int playScript(Driver::Settings settings, const std::string& script) {
-    const support::TemporaryDirectory emptyData;
-    if (settings.host.dataDirectory.empty())
-        settings.host.dataDirectory = emptyData.path();
+int playRandomly(const Driver::Settings& settings, int events) {
+    // Told first, since a sanitizer ends the process without warning.
+    std::cout << "# random play with seed " << settings.seed << std::endl;
+    Driver driver(settings);
+    return RandomPlay(driver, settings.seed).play(events) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int playScript(const Driver::Settings& settings, const std::string& script) {
     const std::vector<Run> runs = readScript(script);
     for (const Run& run : runs) {
         // The last run stays in this process, where a debugger finds it.
@@ -58,6 +63,7 @@ int main(int argc, char** argv) {
     std::string screen = "tablet";
     std::string shots = "shots";
     std::string script;
+    int randomEvents = 0;
     Driver::Settings settings;
 
     CLI::App command("Plays a script to the real game, without a display. See docs/play-scripts.md.");
@@ -66,7 +72,11 @@ int main(int argc, char** argv) {
     command.add_option("--seed", settings.seed, "For the game's chance")->capture_default_str();
     command.add_option("--shots", shots, "Where screenshots go")->capture_default_str();
     command.add_flag("--verbose", settings.host.verbose, "Show the game's log");
-    command.add_option("script", script, "The script")->required();
+    command.add_flag("--no-shots", settings.skipsScreenshots, "Pass over the script's screenshot lines");
+    command.add_flag("--echo", settings.echo, "Print each line before it is played");
+    CLI::App& what = *command.add_option_group("What to play")->require_option(1);
+    what.add_option("script", script, "The script");
+    what.add_option("--random", randomEvents, "So many random events")->check(CLI::PositiveNumber);
     try {
         command.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -79,7 +89,10 @@ int main(int argc, char** argv) {
     settings.host.headless = true;
     settings.host.locale = "en_GB.UTF-8";
     try {
-        return playScript(settings, script);
+        const support::TemporaryDirectory emptyData;
+        if (settings.host.dataDirectory.empty())
+            settings.host.dataDirectory = emptyData.path();
+        return randomEvents > 0 ? playRandomly(settings, randomEvents) : playScript(settings, script);
     } catch (const std::exception& error) {
         std::cerr << "playtest: " << error.what() << '\n';
         return EXIT_FAILURE;
