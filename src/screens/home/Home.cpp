@@ -9,7 +9,7 @@
 #include "presentation/panels/ButtonsPanelScene.h"
 #include "screens/Tracking.h"
 #include "screens/parents/ParentScene.h"
-#include "screens/parents/PrivacyPolicyLayer.h"
+#include "screens/parents/pages/PrivacyPolicyLayer.h"
 #include "screens/picker/LevelPickerScene.h"
 #include "screens/players/Players.h"
 #include "screens/players/SelectUserLayer.h"
