@@ -12,9 +12,9 @@ insert into Levels values
     ( 5, 'str_level_05', 'L05', 'BRIDGE',     'level-05.tmx',  5),
     ( 6, 'str_level_06', 'L06', 'BALANCING',  'level-06.tmx',  6),
     ( 7, 'str_level_07', 'L07', 'BALANCING',  'level-07.tmx',  7),
-    ( 8, 'str_level_08', 'L08', 'BALANCING',  'level-08.tmx',  8),
+    ( 8, 'str_level_08', 'L08', 'BRIDGE',     'level-08.tmx',  8),
     ( 9, 'str_level_09', 'L09', 'BALANCING',  'level-09.tmx',  9),
-    (10, 'str_level_10', 'L10', 'BRIDGE',     'level-10.tmx', 10);
+    (10, 'str_level_10', 'L10', 'BALANCING',  'level-10.tmx', 10);
 
 -- The moonlit mansion
 insert into Levels values
