@@ -32,6 +32,7 @@ Driver::Driver(const Settings& settings) : shots(settings.shots), echo(settings.
     addBeamWords(vocabulary);
     addFireWords(vocabulary);
     addTipWords(vocabulary);
+    addChallengeWords(vocabulary);
     addHomeWord(vocabulary);
     if (settings.skipsScreenshots)
         vocabulary.commands["screenshot"].run = [](Driver&, Words) {};

@@ -27,5 +27,7 @@ void addBeamWords(Vocabulary& vocabulary);
 void addFireWords(Vocabulary& vocabulary);
 /// The tutorial and its hand.
 void addTipWords(Vocabulary& vocabulary);
+/// Answering the question after a level.
+void addChallengeWords(Vocabulary& vocabulary);
 
 } // namespace playtest

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Label.h"
 #include "level/LevelEvents.h"
+#include "shell/SharedPictures.h"
 #include "shell/localisation/FontUtil.h"
 #include "shell/util/NodeHelpers.h"
 
@@ -37,7 +38,7 @@ std::string LevelTimer::getFormattedTime(int seconds) {
 }
 
 bool LevelTimer::init() {
-    if (!setSpriteFrame("green_button.png"))
+    if (!setSpriteFrame(SharedPictures::GreenButtonFrame))
         return false;
     const Size size = SizeInCells * getCellInPoints().width;
     stretchToSize(*this, size);

@@ -57,7 +57,8 @@ RefPtr<MovingTriangleConnector> MovingTriangleConnector::create(GameBoard* board
 MovingTriangleConnector::MovingTriangleConnector(GameBoard* board, Vec2 start, Vec2 end, int leftUnits, int totalUnits)
     : BlockGap(board, start.midpoint(end), start, end),
       unitLength(getConfiguration().getCellVsBlockScale() * getCellInPoints().width),
-      totalUnits(std::max(totalUnits, 1)), initialLeftUnits(std::clamp(leftUnits, 0, this->totalUnits)),
+      totalUnits(std::max(totalUnits, 1)),
+      initialLeftUnits(std::clamp(leftUnits, 0, this->totalUnits)),
       initialRightUnits(this->totalUnits - initialLeftUnits) {
     setConnectorType(ConnectorType::MovingTriangle);
 }
@@ -101,6 +102,10 @@ int MovingTriangleConnector::getDistanceLeft() const {
 
 bool MovingTriangleConnector::hasFriendlyPart() const {
     return getDistanceLeft() % FriendlyNumber == 0 || getDistanceRight() % FriendlyNumber == 0;
+}
+
+bool MovingTriangleConnector::canBeSplitFriendly() const {
+    return totalUnits > FriendlyNumber;
 }
 
 Vec2 MovingTriangleConnector::getPositionOfMovingTriangle(float share) const {
@@ -166,7 +171,7 @@ void MovingTriangleConnector::encourageFriendlySplit() {
 }
 
 void MovingTriangleConnector::playHelpVO() const {
-    voices().getVoiceOver({"Move_this_log_to_make_numbers_friendly_1", "10 is a friendly number So is 20_1"})->play();
+    voices().getVoiceOver({"Move_this_log_to_make_numbers_friendly_1", FriendlyNumbersLine})->play();
 }
 
 void MovingTriangleConnector::removeTouches() {

@@ -11,6 +11,7 @@ class MovingTriangleConnector : public BlockGap {
 public:
     static constexpr int RightBarTag = 346;
     static constexpr int RightNumberBatTag = 348;
+    static constexpr auto FriendlyNumbersLine = "10 is a friendly number So is 20_1";
 
     /// The total is at least 1.
     static engine::RefPtr<MovingTriangleConnector> create(GameBoard* board, engine::Vec2 start, engine::Vec2 end,
@@ -26,6 +27,8 @@ public:
     int getDistanceRight() const { return totalUnits - getDistanceLeft(); }
     /// Whether one of the parts is a multiple of ten.
     bool hasFriendlyPart() const;
+    /// Whether the handle has such a place: it leaves at least a unit on each side.
+    bool canBeSplitFriendly() const;
     float getUnitLength() const { return unitLength; }
 
     /// The handle, a child that hangs from the gap's line.

@@ -7,6 +7,7 @@
 #include "presentation/widgets/GradeView.h"
 #include "presentation/widgets/IconWithText.h"
 #include "shell/NodeTags.h"
+#include "shell/SharedPictures.h"
 #include "shell/localisation/FontUtil.h"
 #include "shell/localisation/LocaleText.h"
 #include "shell/platform/CLSLOG.h"
@@ -17,7 +18,6 @@ using namespace engine;
 
 namespace {
 
-constexpr auto TextFieldPath = "Assets/image/vantorel/buttons/text_field.9.png";
 constexpr int GradeViewTag = 7654;
 constexpr int FormTitleTag = 8989;
 constexpr int FormBackgroundZOrder = 1001;
@@ -48,7 +48,7 @@ void SelectUserLayer::showAddPlayerPopup() {
 }
 
 void SelectUserLayer::addLoginTextField() {
-    nameField = EditBox::create({winSize.width * 2 / 3, winSize.height / 12}, TextFieldPath);
+    nameField = EditBox::create({winSize.width * 2 / 3, winSize.height / 12}, SharedPictures::TextField);
     nameField->setAnchorPoint(anchor::Left);
     nameField->setPosition(winSize.at({1.f / 20, NameRowHeight}));
     nameField->setFont(FontUtil::textFont(), VantorelUtil::unitToFontSize(0.25f));
