@@ -19,9 +19,10 @@ protected:
                        const std::string& videoDriver = "offscreen") {
         const std::string program = support::assetsDirectory().parent_path() / "pivot-puzzle";
         const std::string output = directory.path() / "output";
-        const std::string command = "cd / && SDL_RENDER_DRIVER=software SDL_VIDEODRIVER=" + videoDriver + " '" +
-                                    program + "' --data-dir '" + dataPath + "' " + arguments + " >'" + output +
-                                    "' 2>&1";
+        // With no graphics driver loaded, whatever the sanitizers find is the game's own.
+        const std::string command =
+            "cd / && SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_VIDEODRIVER=" + videoDriver + " '" +
+            program + "' --data-dir '" + dataPath + "' " + arguments + " >'" + output + "' 2>&1";
         const int status = std::system(command.c_str());
 
         ASSERT_TRUE(WIFEXITED(status));
