@@ -20,11 +20,11 @@ insert into Levels values
 insert into Levels values
     (11, 'str_level_11', 'L11', 'BALANCING',  'level-11.tmx', 11),
     (12, 'str_level_12', 'L12', 'BALANCING',  'level-12.tmx', 12),
-    (13, 'str_level_13', 'L13', 'BALANCING',  'level-13.tmx', 13),
+    (13, 'str_level_13', 'L13', 'BRIDGE',     'level-13.tmx', 13),
     (14, 'str_level_14', 'L14', 'BALANCING',  'level-14.tmx', 14),
-    (15, 'str_level_15', 'L15', 'BRIDGE',     'level-15.tmx', 15),
-    (16, 'str_level_16', 'L16', 'BRIDGE',     'level-16.tmx', 16),
-    (17, 'str_level_17', 'L17', 'FIRE_WATER', 'level-17.tmx', 17),
+    (15, 'str_level_15', 'L15', 'FIRE_WATER', 'level-15.tmx', 15),
+    (16, 'str_level_16', 'L16', 'BALANCING',  'level-16.tmx', 16),
+    (17, 'str_level_17', 'L17', 'BRIDGE',     'level-17.tmx', 17),
     (18, 'str_level_18', 'L18', 'FIRE_WATER', 'level-18.tmx', 18),
     (19, 'str_level_19', 'L19', 'BALANCING',  'level-19.tmx', 19),
     (20, 'str_level_20', 'L20', 'BALANCING',  'level-20.tmx', 20);
