@@ -12,3 +12,8 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mix
 find_library(PNG_LIBRARY png REQUIRED)
 pkg_check_modules(RAPIDJSON REQUIRED IMPORTED_TARGET RapidJSON)
 pkg_check_modules(MD REQUIRED IMPORTED_TARGET libmd)
+
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl>=7.87)
+pkg_check_modules(ARCHIVE REQUIRED IMPORTED_TARGET libarchive)
+pkg_check_modules(GUMBO REQUIRED IMPORTED_TARGET gumbo)
+find_library(LITEHTML_LIBRARY litehtml REQUIRED)
