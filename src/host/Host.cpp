@@ -72,6 +72,8 @@ Host::Host(const Options& options) : dataFolder(options.dataDirectory), analytic
     addStoreMethods(dataFolder);
     analytics.addHostMethods();
     alerts.addHostMethods();
+    localeDownloader.addHostMethods();
+    worksheetDownloader.addHostMethods();
 }
 
 Host::~Host() {

@@ -2,6 +2,8 @@
 
 #include "host/Options.h"
 #include "host/alerts/AlertPresenter.h"
+#include "host/downloads/LocaleDownloader.h"
+#include "host/downloads/WorksheetDownloader.h"
 #include "host/storage/AnalyticsFile.h"
 #include "host/storage/DataFolder.h"
 
@@ -53,6 +55,8 @@ private:
     DataFolder dataFolder;
     AnalyticsFile analytics;
     AlertPresenter alerts;
+    LocaleDownloader localeDownloader;
+    WorksheetDownloader worksheetDownloader;
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<engine::RecordingView> view;
     std::unique_ptr<engine::Application> application;

@@ -11,6 +11,10 @@ public:
     /// Makes the folders and puts each downloaded language behind the packaged search paths. Safe to call again.
     void init();
 
+    // Both end in "/".
+    const std::string& getRemoteAssetsFolder() const { return remoteAssetsFolder; }
+    const std::string& getPrintablesFolder() const { return printablesFolder; }
+
     /// This edition comes with all its languages.
     bool isAssetDownloadedForLocale(const std::string& /*locale*/) const { return true; }
 

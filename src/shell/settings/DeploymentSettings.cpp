@@ -2,6 +2,7 @@
 
 #include "engine/io/FileUtils.h"
 #include "engine/io/Json.h"
+#include "engine/net/Url.h"
 
 using namespace engine;
 
@@ -17,18 +18,26 @@ bool hasScheme(const std::string& address) {
 DeploymentSettings load() {
     const FileUtils& fileUtils = FileUtils::instance();
     DeploymentSettings settings = DeploymentSettings::parse(fileUtils.read(SettingsFile).value_or(""));
-    for (std::string* host : {&settings.pageHost, &settings.printablesHost}) {
-        if (!hasScheme(*host))
-            *host = LocalScheme + fileUtils.getAssetRoot() + *host;
+    for (std::string* host : {&settings.pageHost, &settings.printablesHost, &settings.assetHost}) {
+        if (!host->empty() && !hasScheme(*host))
+            *host = Url::ofFile(fileUtils.getAssetRoot() + *host);
     }
+    return settings;
+}
+
+DeploymentSettings& held() {
+    static DeploymentSettings settings = load();
     return settings;
 }
 
 } // namespace
 
 const DeploymentSettings& DeploymentSettings::current() {
-    static const DeploymentSettings settings = load();
-    return settings;
+    return held();
+}
+
+void DeploymentSettings::setCurrent(DeploymentSettings settings) {
+    held() = std::move(settings);
 }
 
 DeploymentSettings DeploymentSettings::parse(const std::string& json) {
@@ -39,6 +48,7 @@ DeploymentSettings DeploymentSettings::parse(const std::string& json) {
     take("packageId", settings.packageId);
     take("pageHost", settings.pageHost);
     take("printablesHost", settings.printablesHost);
+    take("assetHost", settings.assetHost);
     take("printablesAccessToken", settings.printablesAccessToken);
     take("levelTesterLogin", settings.levelTesterLogin);
     take("searchAdsTesterLogin", settings.searchAdsTesterLogin);
