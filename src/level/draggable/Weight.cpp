@@ -111,7 +111,9 @@ bool Weight::onTouchBegan(const Touch& touch) {
 
 void Weight::onTouchEnded(const Touch& touch) {
     // Above the ceiling a balloon would fly away for good, and a box would lie half out of sight.
-    const float highest = Boundaries::CeilingShare * windowSize.height - getScaledSize().height / 2;
+    const auto* walls = getParent() ? getParent()->getChildByTag<Boundaries>(BoundariesTag) : nullptr;
+    const float ceiling = walls ? walls->getCeilingHeight() : Boundaries::CeilingShare * windowSize.height;
+    const float highest = ceiling - getScaledSize().height / 2;
     if (!isNonMovable() && getPosition().y > highest)
         setTransformWithPhysics({getPosition().x, highest}, 0);
     UserInputObject::onTouchEnded(touch);

@@ -61,3 +61,11 @@ void Boundaries::updateRightBoundary(Vec2 layerPosition) {
 void Boundaries::updateTopBoundary(Vec2 layerPosition) {
     moveWall(ceiling, {0, -layerPosition.y});
 }
+
+float Boundaries::getCeilingHeight() const {
+    return CeilingShare * windowSize.height + (ceiling ? toPoints(ceiling->GetPosition()).y : 0);
+}
+
+void Boundaries::setCeilingHeight(float height) {
+    moveWall(ceiling, {0, height - CeilingShare * windowSize.height});
+}

@@ -20,6 +20,10 @@ public:
     void updateRightBoundary(engine::Vec2 layerPosition);
     void updateTopBoundary(engine::Vec2 layerPosition);
 
+    /// Where loose balloons come to rest, in the parent's space.
+    float getCeilingHeight() const;
+    void setCeilingHeight(float height);
+
 private:
     b2Body* leftWall = nullptr;
     b2Body* rightWall = nullptr;

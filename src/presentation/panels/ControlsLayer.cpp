@@ -84,6 +84,10 @@ void ControlsLayer::addTitle(const std::string& text) {
     addChild(title, TitleZOrder, TitleName);
 }
 
+Node* ControlsLayer::getTitle() const {
+    return getChildByName(TitleName);
+}
+
 void ControlsLayer::addOverlay() {
     if (Node* scene = getParent())
         scene->addChild(ColorLayer::create(Color::Black.withAlpha(OverlayOpacity)), OverlayZOrder, ControlsOverlayTag);

@@ -28,6 +28,8 @@ public:
     engine::Node* getPauseButton() const { return getExitButton(); }
     /// A second call changes the text.
     void addTitle(const std::string& text);
+    /// Null until one is added.
+    engine::Node* getTitle() const;
     /// Dims the level. The overlay belongs to this layer's parent.
     void addOverlay();
     engine::Node* getOverlay() const;

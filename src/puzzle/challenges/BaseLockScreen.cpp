@@ -5,7 +5,6 @@
 #include "engine/core/Controller.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
-#include "engine/scene/Label.h"
 #include "engine/ui/EditBox.h"
 #include "level/GameBoard.h"
 #include "level/LevelConfiguration.h"
@@ -21,6 +20,7 @@
 #include "shell/localisation/FontUtil.h"
 #include "shell/localisation/LocaleText.h"
 #include "shell/platform/CLSLOG.h"
+#include "shell/util/NodeHelpers.h"
 #include "shell/util/VantorelRandom.h"
 #include "shell/util/VantorelUtil.h"
 
@@ -36,7 +36,6 @@ constexpr int BackgroundZOrder = -11;
 constexpr Vec2 EquationPlace{1.f / 3, 2.f / 3};
 constexpr Vec2 AnswerPlace{1.f / 3, 1.f / 2};
 constexpr Vec2 NumPadPlace{2.f / 3, 1.f / 5};
-constexpr float LiftedHeightShare = 0.75f;
 
 // In cells.
 constexpr Size AnswerBoxSize{10, 4};
@@ -102,10 +101,12 @@ Vec2 BaseLockScreen::getQuestionPosition() const {
     return windowSize.at(AnswerPlace) + Vec2(0, getCellInPoints().height);
 }
 
+float BaseLockScreen::getTitleBottom() const {
+    return getChildByTag<ControlsLayer>(ControlsLayerTag)->getTitle()->getBoundingBox().minY();
+}
+
 RefPtr<Label> BaseLockScreen::createLabel(const std::string& text, Color textColor) const {
-    auto label = Label::create(text, FontUtil::buttonFont(), TextSizeInCells * getCellInPoints().width);
-    label->setTextColor(textColor);
-    return label;
+    return createOutlinedLabel(text, FontUtil::buttonFont(), TextSizeInCells * getCellInPoints().width, 1, textColor);
 }
 
 void BaseLockScreen::showLabel(const RefPtr<Label>& label, Vec2 place, int z, int labelTag) {

@@ -38,7 +38,7 @@ public:
 
     /// Where a question stands above the answer box.
     engine::Vec2 getQuestionPosition() const;
-    /// A plain label in the challenges' font.
+    /// A label in the challenges' font, outlined so that red can be read too.
     engine::RefPtr<engine::Label> createLabel(const std::string& text, engine::Color color) const;
     /// Replaces the child with that tag.
     void showLabel(const engine::RefPtr<engine::Label>& label, engine::Vec2 position, int z, int labelTag);
@@ -72,6 +72,8 @@ public:
 protected:
     /// The puzzle has been solved; the question is the subclass's to show.
     void openAnswerPart();
+    /// The height at which the title ends.
+    float getTitleBottom() const;
     /// Shows "a + b = c + d".
     void renderEquations(int a, int b, int c, int d);
     static void playEncouragementWords();

@@ -5,6 +5,7 @@
 #include "level/builders/ConnectorBuilder.h"
 #include "level/builders/LevelBuilder.h"
 #include "level/draggable/UserInputObject.h"
+#include "level/objects/Boundaries.h"
 #include "puzzle/challenges/ChallengeStyle.h"
 #include "puzzle/connectors/BeamBalanceConnector.h"
 #include "shell/NodeTags.h"
@@ -18,7 +19,7 @@ using namespace ChallengeStyle;
 namespace {
 
 constexpr Vec2 PuzzlePlace{1.f / 2, 2.f / 3};
-constexpr Vec2 BalancedPlace{1.f / 3, 3.f / 4};
+constexpr Vec2 BalancedPlace{1.f / 3, LiftedHeightShare};
 constexpr auto BalanceCheckTimer = "checkForBeamBalanced";
 constexpr float BalanceCheckSeconds = 1.5f;
 constexpr float QuestionSizeInCells = 1.4f;
@@ -57,6 +58,8 @@ bool BeamBalanceLockScreen::addPlayableLayer() {
         return false;
 
     builder->addUserInputRestingFloor(this)->addBoundaries(this);
+    // Loose balloons would hide behind the title.
+    getChildByTag<Boundaries>(BoundariesTag)->setCeilingHeight(getTitleBottom());
     addChild(connector, PuzzleZOrder);
     connector->activatePhysics();
     connector->setTransformWithPhysics(windowSize.at(PuzzlePlace), 0);

@@ -11,6 +11,7 @@
 #include "shell/localisation/LocaleText.h"
 #include "shell/localisation/LocalizationSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace engine;
@@ -22,7 +23,8 @@ constexpr float GreatestTiltInDegrees = 0.01f;
 constexpr auto FriendlyCheckTimer = "checkForFriendlyNumber";
 constexpr float SecondsAtRest = 1.5f;
 constexpr float RiseSeconds = 1;
-constexpr Vec2 RisenPlace{0.5f, 0.75f};
+/// From the gap's line to the ears of its bats.
+constexpr float GapHeightInCells = 3.1f;
 
 RefPtr<MovingTriangleConnector> findLastLevelGap(const ConnectorBuilder::Connectors& connectors) {
     RefPtr<MovingTriangleConnector> last;
@@ -88,7 +90,10 @@ void BridgingLockScene::checkForFriendlyNumber() {
         openAnswerPart();
         showQuestion(initialLeftDistance, initialRightDistance);
     };
-    connector->runAction(act::sequence({act::moveTo(RiseSeconds, windowSize.at(RisenPlace)), act::call(ask)}));
+    // On a phone the title takes more of the window.
+    const float highest = getTitleBottom() - GapHeightInCells * getCellInPoints().height;
+    const Vec2 goal(windowSize.width / 2, std::min(LiftedHeightShare * windowSize.height, highest));
+    connector->runAction(act::sequence({act::moveTo(RiseSeconds, goal), act::call(ask)}));
 }
 
 void BridgingLockScene::showQuestion(int a, int b) {

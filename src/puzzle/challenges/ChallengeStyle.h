@@ -22,5 +22,7 @@ constexpr engine::Color RightColor{50, 235, 50, 255};
 constexpr engine::Color WarningColor{235, 50, 50, 255};
 
 constexpr float TextSizeInCells = 1.5f;
+/// A solved puzzle rises to this share of the height, to make room for the question.
+constexpr float LiftedHeightShare = 0.75f;
 
 } // namespace ChallengeStyle

@@ -31,6 +31,9 @@ constexpr float StatusHeight = 2.5f;
 constexpr Size OptionSize{5, 2.5f};
 constexpr float OptionRowHeight = 3.5f;
 
+/// Of the window's height. It keeps the question clear of the number pad's first column.
+constexpr float QuestionMarginShare = 1.f / 12;
+
 constexpr int OptionColumns = 2;
 constexpr float OptionTextScale = 1.83f;
 constexpr float OptionTextWidthShare = 0.85f;
@@ -62,9 +65,10 @@ FinalGameScreenBuilder* FinalGameScreenBuilder::addQuestion(BaseLockScreen& scre
     if (!settings)
         return this;
     const auto label = screen.createLabel(settings->getString("question"), Color::White);
-    label->enableOutline(Color::Black, 1);
-    label->setDimensions({2 * position.x, 0});
+    label->setDimensions({2 * (position.x - QuestionMarginShare * windowSize.height), 0});
     label->setHorizontalAlignment(HorizontalAlignment::Center);
+    // The last line stays in place, so a long question grows away from what lies below it.
+    label->setAnchorPoint({0.5f, ratio(0.5f, static_cast<float>(label->getLineCount()))});
     screen.showLabel(label, position, AnswerZOrder, QuestionLabelTag);
     return this;
 }
