@@ -3,6 +3,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Controller.h"
 #include "engine/core/Log.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/Scheduler.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Settings.h"
 #include "engine/window/MainLoop.h"
@@ -139,6 +141,10 @@ void Host::addApplicationMethods() {
     addGetter(HostClass::AssetManager, "getAssetPath", HostSignature::String, [] { return std::string(); });
     addTextSink(HostClass::Rating, "showInAppRatingPopup",
                 [](const std::string&) { log("The game asked for a rating, but there is no store to give it in"); });
+    // The address stays on this machine, where the game has stored it, so there is no server to wait for.
+    addTextSink(HostClass::EmailReports, "registerEmail", [](const std::string&) {
+        controller().getScheduler().runOnMainThread([] { notifications().post(HostNotification::EmailRegistered); });
+    });
 }
 
 void Host::navigateToHome() {

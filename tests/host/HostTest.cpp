@@ -43,9 +43,7 @@ TEST_F(HostTest, TheGameLearnsTheDeviceThatWasAskedFor) {
     EXPECT_TRUE(AppDetails::isNetworkReachable()) << "the pages come with the game";
     EXPECT_EQ(DeploymentSettings::current().pageHost, "file://" + (assetsDirectory() / "pages").string());
 
-    const std::string details = AppDetails::get();
-    EXPECT_THAT(details, HasSubstr("1920x1080 at 420 dpi"));
-    EXPECT_EQ(host.getOffscreenView().getClipboardText(), details);
+    EXPECT_THAT(AppDetails::get(), HasSubstr("1920x1080 at 420 dpi"));
 }
 
 TEST_F(HostTest, TheLaunchFindsEveryMethodItCallsAndTheBackKeyLeavesHome) {

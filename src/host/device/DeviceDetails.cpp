@@ -66,12 +66,8 @@ void addDeviceMethods(View& view, bool tablet, const SystemLocale& locale) {
     addGetter(HostClass::AppDetails, "isNetworkReachable", HostSignature::Bool,
               [] { return DeploymentSettings::current().arePagesLocal() || hasNetworkInterface(); });
 
-    // The game asks for the details when a parent wants to paste them into an e-mail.
-    addGetter(HostClass::AppDetails, "get", HostSignature::String, [&view, locale] {
-        const std::string details = describeDevice(view, locale);
-        view.setClipboardText(details);
-        return details;
-    });
+    addGetter(HostClass::AppDetails, "get", HostSignature::String,
+              [&view, locale] { return describeDevice(view, locale); });
 }
 
 } // namespace host

@@ -16,8 +16,17 @@ inline constexpr const char* LocalStore = "com/vantorel/configuration/SharedPref
 inline constexpr const char* GlobalStore = "com/vantorel/configuration/GlobalSharedPreferenceWrapper";
 inline constexpr const char* Rating = "com/vantorel/rating/RatingController";
 inline constexpr const char* Printables = "com/vantorel/printables/PrintableController";
+inline constexpr const char* EmailReports = "com/vantorel/scheduler/EmailReportService";
 
 } // namespace HostClass
+
+/// What the host posts.
+namespace HostNotification {
+
+/// It has taken the address that "registerEmail" gave it.
+inline constexpr const char* EmailRegistered = "EmailRegistered";
+
+} // namespace HostNotification
 
 /// The signatures of the host's static methods.
 namespace HostSignature {
