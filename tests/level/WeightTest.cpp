@@ -141,6 +141,16 @@ TEST_F(WeightTest, FrozenWeightsAndThoseOfABalancedBeamStay) {
     EXPECT_THAT(leftChain().getWeightArrayAttached(), ElementsAre(6));
 }
 
+TEST_F(WeightTest, ATiedBalloonStopsSwingingSoThatItCanBeCaught) {
+    openLevelAndWait(Balancing, beam("-3", "9#"));
+    runSeconds(6);
+    const float x = hung(-3).getPosition().x;
+    for (int look = 0; look < 6; ++look) {
+        runSeconds(0.4f);
+        EXPECT_NEAR(hung(-3).getPosition().x, x, 12);
+    }
+}
+
 TEST_F(WeightTest, ABalloonHasOneStringForAsLongAsItIsTied) {
     openLevelAndWait(Balancing, beam("-4", "9#"));
     runSeconds(3);

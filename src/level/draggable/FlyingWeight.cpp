@@ -14,6 +14,10 @@ namespace {
 constexpr auto Image = "Game-Assets/image/vantorel/levelObjects/balloon.png";
 constexpr float HeightInWeights = 1.2f;
 constexpr float NumberShare = 0.5f;
+/// Without it a tied balloon would swing to and fro for ever.
+constexpr float AirDrag = 1;
+/// The share of the window's width, from the left, that the pause button may cover.
+constexpr float PauseCornerShare = 0.12f;
 
 } // namespace
 
@@ -34,7 +38,16 @@ bool FlyingWeight::init() {
 void FlyingWeight::activatePhysics() {
     CLSLOG("FlyWeight Activating physics: %s", className().c_str());
     createWeightBody();
+    body->SetLinearDamping(AirDrag);
     CLSLOG("Flying Mass %f ", body->GetMass());
+}
+
+void FlyingWeight::onTouchEnded(const Touch& touch) {
+    // Behind the pause button, a balloon could not be picked up again.
+    const float covered = PauseCornerShare * windowSize.width - convertToWorldSpace(Vec2()).x;
+    if (!isNonMovable() && covered > 0)
+        setTransformWithPhysics(getPosition() + Vec2(covered, 0), 0);
+    Weight::onTouchEnded(touch);
 }
 
 std::string FlyingWeight::getFrozenImage() const {

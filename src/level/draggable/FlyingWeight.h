@@ -10,6 +10,7 @@ public:
 
     bool init() override;
     void activatePhysics() override;
+    void onTouchEnded(const engine::Touch& touch) override;
     float getDefaultGravityScale() const override { return -1; }
 
 protected:
