@@ -165,6 +165,15 @@ TEST_F(BlockTest, PiecesRestASecondBeforeTheyCanBeCutAndComeToRestSideBySide) {
         EXPECT_LT(loose(value).getPosition().distance(onScreen({26, 12})), 5 * 32) << value;
 }
 
+TEST_F(BlockTest, PiecesCutAtTheWindowsEdgeStayInView) {
+    openLevelAndWait(Bridge, gapOf(2).set("slicePower", "1").block({26, 16}, 12));
+    swipeCells({22, 20}, {22, 12});
+    runSeconds(3);
+    ASSERT_THAT(looseValues(), ElementsAre(2, 10));
+    EXPECT_LT(loose(2).getBoundingBox().maxX(), loose(10).getBoundingBox().minX());
+    EXPECT_LT(loose(10).getBoundingBox().maxX(), onScreen({32.5f, 16}).x);
+}
+
 TEST_F(BlockTest, OneStrokeCutsEveryBlockWhileScissorsLast) {
     openLevelAndWait(Bridge, gapOf(2).set("slicePower", "2").block({20, 18}, 4).block({20, 15}, 6).block({20, 12}, 8));
     swipeCells({20, 21}, {20, 9});

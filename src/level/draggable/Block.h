@@ -63,8 +63,9 @@ private:
     /// Where the swipe crossed the block's long axis, in points from its middle.
     float getRayMidPointInBody(const SwipeHit& hit) const;
     void slice(const SwipeHit& hit);
-    void addPiece(int pieceValue, engine::Vec2 position, Side side);
-    void glideAside(Side side);
+    void replaceWithPieces(int leftValue, int rightValue, float cut);
+    void addPiece(const engine::RefPtr<Block>& piece, engine::Vec2 position, Side side, float glide);
+    void glideBy(float distance);
     void sometimesSay(int left, const char* operation, int right, int result) const;
 
     float age = 0;

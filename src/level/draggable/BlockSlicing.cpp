@@ -94,25 +94,36 @@ void Block::slice(const SwipeHit& hit) {
     getGameBoard()->performAsOneStep([this] { rearrangeAttachedObjects(); });
     getPowerUps().consumeSlice();
     sometimesSay(getValue(), "minus", piece, rest);
-    const Vec2 apart(0, cut / 2);
-    addPiece(piece, getPosition() - apart, Side::Left);
-    addPiece(rest, getPosition() + apart, Side::Right);
-    removeFromLevel();
+    replaceWithPieces(piece, rest, cut);
     notifications().post(LevelNotification::BlockSliced);
 }
 
-void Block::addPiece(int pieceValue, Vec2 position, Side side) {
+void Block::replaceWithPieces(int leftValue, int rightValue, float cut) {
+    const auto left = BlockFactory::createBlock(getGameBoard(), leftValue, false);
+    const auto right = BlockFactory::createBlock(getGameBoard(), rightValue, false);
+
+    // The jump alone hardly moves a heavy piece, and one bat would hide the other piece, so each glides by half its
+    // length. The right wall does not stop loose objects: near it, both pieces keep further to the left.
+    const float rightWidth = right->getScaledSize().width;
+    const float overshoot =
+        std::max(0.f, getParent()->convertToWorldSpace(getPosition()).x + rightWidth - windowSize.width);
+    const Vec2 apart(0, cut / 2);
+    addPiece(left, getPosition() - apart, Side::Left, -left->getScaledSize().width / 2 - overshoot);
+    addPiece(right, getPosition() + apart, Side::Right, rightWidth / 2 - overshoot);
+    removeFromLevel();
+}
+
+void Block::addPiece(const RefPtr<Block>& piece, Vec2 position, Side side, float glide) {
     const float degrees = std::abs(getRotation());
-    const auto piece = BlockFactory::createBlock(getGameBoard(), pieceValue, false);
     piece->setResetPosition(position);
     piece->setTransformWithPhysics(position, degrees);
     getParent()->addChild(piece, NewObjectZOrder);
 
-    piece->runAction(act::after(SecondsUntilPiecesJump, [block = piece.get(), position, degrees, side] {
+    piece->runAction(act::after(SecondsUntilPiecesJump, [block = piece.get(), position, degrees, side, glide] {
         block->activatePhysics();
         block->setTransformWithPhysics(position, degrees);
         if (block->isUpright())
-            block->glideAside(side);
+            block->glideBy(glide);
         if (side == Side::Left)
             block->jumpLeft();
         else
@@ -120,11 +131,9 @@ void Block::addPiece(int pieceValue, Vec2 position, Side side) {
     }));
 }
 
-void Block::glideAside(Side side) {
-    // The jump alone hardly moves a heavy piece, and one bat would hide the other piece. A damped body covers its
-    // speed divided by its damping, which here is half its length: the two end up side by side.
-    const float speed = toMetres(getScaledSize().width / 2) * FloatingPieceDamping;
+void Block::glideBy(float distance) {
     makeBodyFloat();
     body->SetLinearDamping(FloatingPieceDamping);
-    body->SetLinearVelocity({side == Side::Left ? -speed : speed, 0});
+    // A damped body covers its speed divided by its damping.
+    body->SetLinearVelocity({toMetres(distance) * FloatingPieceDamping, 0});
 }
