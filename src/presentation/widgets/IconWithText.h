@@ -97,9 +97,9 @@ public:
     engine::Vec2 getIconPosition() const { return iconPosition; }
     void setLabelOffset(engine::Vec2 offset);
     void setLabelPosition();
-    void updateIconPositionAndLabelPosition(engine::Vec2 newIconPosition, engine::Vec2 labelPosition);
+    virtual void updateIconPositionAndLabelPosition(engine::Vec2 newIconPosition, engine::Vec2 labelPosition);
     /// These become the scales that resetScale() goes back to.
-    void updateIconScaleAndLabelScale(float iconScale, float labelScale);
+    virtual void updateIconScaleAndLabelScale(float iconScale, float labelScale);
     void resetScale();
     float getOriginalIconScale() const { return originalIconScale; }
     void setOriginalIconScale(float value) { originalIconScale = value; }
