@@ -26,8 +26,9 @@ OffscreenView::OffscreenView(Size frameSize, int dpi)
 OffscreenView::~OffscreenView() = default;
 
 bool OffscreenView::setClipboardText(const std::string& text) {
-    clipboardText = text;
-    return true;
+    if (clipboardAvailable)
+        clipboardText = text;
+    return clipboardAvailable;
 }
 
 bool OffscreenView::openUrl(const std::string& url) {

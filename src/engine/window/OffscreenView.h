@@ -25,6 +25,8 @@ public:
     void setCaptureSize(PixelSize size);
 
     bool isTextInputActive() const { return textInputActive; }
+    /// Without a clipboard, copying fails.
+    void setClipboardAvailable(bool available) { clipboardAvailable = available; }
     const std::string& getClipboardText() const { return clipboardText; }
     const std::vector<std::string>& getOpenedUrls() const { return openedUrls; }
 
@@ -35,6 +37,7 @@ private:
     std::unique_ptr<Canvas> canvas;
     bool textInputActive = false;
     std::string clipboardText;
+    bool clipboardAvailable = true;
     std::vector<std::string> openedUrls;
 };
 

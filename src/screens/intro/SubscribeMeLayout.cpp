@@ -65,6 +65,7 @@ void SubscribeMe::switchControls() {
 void SubscribeMe::addEmailLabel(const std::string& email) {
     const auto label = Label::create(formatText("%s  <%s>", {getLocaleText("str_email"), email}), FontUtil::textFont(),
                                      static_cast<float>(FontUtil::mediumFontSize()));
+    label->setName("stored_email");
     label->setAnchorPoint(anchor::Left);
     shrinkToWidth(*label, winSize.width * FieldWidthShare);
     container->addChild(label, 0, EmailFieldTag);
@@ -109,6 +110,7 @@ void SubscribeMe::addOffersRow() {
 void SubscribeMe::addMaybeLaterLink() {
     const auto link = LabelWithUnderline::buildLabelWithUnderline(
         "str_maybe_later", FontUtil::textFont(), static_cast<float>(FontUtil::smallFontSize()), Color::White);
+    link->setName("maybe_later");
     link->setPosition({winSize.width * 0.75f, origin.y - winSize.height / 24 - winSize.height * RowDistanceShare});
     addChild(link, 0, MaybeLaterTag);
 }

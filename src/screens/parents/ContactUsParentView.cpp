@@ -3,6 +3,7 @@
 #include "engine/core/Controller.h"
 #include "engine/core/View.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "presentation/widgets/IconWithText.h"
 #include "presentation/widgets/LabelWithUnderline.h"
 #include "screens/Tracking.h"
@@ -12,6 +13,8 @@
 #include "shell/localisation/LocaleText.h"
 #include "shell/settings/DeploymentSettings.h"
 #include "shell/util/VantorelUtil.h"
+
+#include <algorithm>
 
 using namespace engine;
 namespace Tracker = SharedConstants::Tracker;
@@ -71,6 +74,9 @@ void ContactUsParentView::addRateUs() {
     button->init1(getLocaleText("str_rate_us_short"), FontUtil::textFont(), FontUtil::smallFontSize(),
                   {winSize.width / 2, winSize.height / 3}, RateUsPartsTag, VantorelColor::whiteColor(),
                   getLocaleText("str_rating"), ButtonFormat, {0, -winSize.height / 12});
+    button->updateIconScaleAndLabelScale(ratio(winSize.height / 8, button->getIconSprite()->getContentSize().height),
+                                         1);
+    button->setName("rate_us");
     button->setTouchSelectorTarget(this);
     button->setTouchToggleSelector([this](bool touchStarted) { onRateUsButtonClickedIsTouchStarted(touchStarted); });
     addChild(button, ButtonZOrder, RateUsButtonTag);
@@ -78,13 +84,15 @@ void ContactUsParentView::addRateUs() {
 
 void ContactUsParentView::addSubscribeMeView(Vec2 headingStart) {
     const auto widget = SubscribeMe::create();
-    widget->initWithPosition(headingStart - Vec2(0, winSize.height / 10));
+    // Under a short heading the widget would reach out of the window.
+    widget->initWithPosition({std::min(headingStart.x, winSize.width / 10), headingStart.y - winSize.height / 10});
     addChild(widget, TextZOrder, SubscribeMeViewTag);
 }
 
 void ContactUsParentView::addPrivacyPolicy() {
     const auto link = LabelWithUnderline::buildLabelWithUnderline(
         "Privacy Policy", FontUtil::textFont(), static_cast<float>(FontUtil::smallFontSize()), Color::White);
+    link->setName("privacy_link");
     link->setPosition({winSize.width * 2 / 15, winSize.height / 4});
     addChild(link, 0, PrivacyLinkTag);
 }

@@ -85,6 +85,7 @@ void FeedbackParentView::addTitle() {
 
 void FeedbackParentView::addButtons() {
     addButtonWithImageWithSelectorXMargin("str_device_info", "button3", onCopyToClipboardIsTouchStarted, 0);
+    getChildByTag(ButtonTag)->setName("device_info");
 }
 
 void FeedbackParentView::addButtonWithImageWithSelectorXMargin(const std::string& textKey, const std::string& imageName,

@@ -1,5 +1,6 @@
 #include "screens/parents/ParentScene.h"
 
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -33,6 +34,8 @@ constexpr int PanelZOrder = 0;
 constexpr int BackgroundZOrder = 1;
 constexpr int ViewZOrder = 3;
 
+/// What shows behind the tabs, above the background.
+constexpr Color BandColour{46, 31, 71};
 constexpr float ContentHeightShare = 0.890625f;
 constexpr float PanelWakeDelay = 0.4f;
 
@@ -44,6 +47,7 @@ RefPtr<Scene> ParentScene::scene(bool gatePassed) {
 
 RefPtr<Scene> ParentScene::sceneWithSelectedIndex(const std::string& tabName, bool gatePassed) {
     auto scene = Scene::create();
+    scene->addChild(ColorLayer::create(BandColour));
     scene->addChild(makeNode<ParentScene>(tabName, gatePassed), 0, "ParentScene");
     return scene;
 }
