@@ -13,7 +13,8 @@ find_library(PNG_LIBRARY png REQUIRED)
 pkg_check_modules(RAPIDJSON REQUIRED IMPORTED_TARGET RapidJSON)
 pkg_check_modules(MD REQUIRED IMPORTED_TARGET libmd)
 
-pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl>=7.87)
+# The game does not link libcurl and libarchive, but loads them when it first needs them.
+pkg_check_modules(CURL REQUIRED libcurl>=7.87)
 pkg_check_modules(ARCHIVE REQUIRED IMPORTED_TARGET libarchive)
 pkg_check_modules(GUMBO REQUIRED IMPORTED_TARGET gumbo)
-find_library(LITEHTML_LIBRARY litehtml REQUIRED)
+find_library(LITEHTML_ARCHIVE NAMES liblitehtml.a litehtml REQUIRED)

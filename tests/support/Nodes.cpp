@@ -1,6 +1,7 @@
 #include "support/Nodes.h"
 
 #include "engine/core/Controller.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "support/Gestures.h"
 
@@ -18,6 +19,15 @@ Node* findDescendant(const Node& root, std::string_view name) {
     return nullptr;
 }
 
+Node* findText(const Node& root, std::string_view text) {
+    for (const auto& child : root.getChildren()) {
+        const auto* label = dynamic_cast<const Label*>(child.get());
+        if (Node* found = label && label->getString() == text ? child.get() : findText(*child, text))
+            return found;
+    }
+    return nullptr;
+}
+
 Vec2 centreOf(const Node& node) {
     return node.convertToWorldSpace(node.getContentSize().centre());
 }
@@ -26,6 +36,12 @@ void tapNamed(std::string_view name) {
     const Node* node = findDescendant(*controller().getRunningScene(), name);
     ASSERT_NE(node, nullptr) << "nothing is named " << name;
     tap(centreOf(*node));
+}
+
+void tapText(std::string_view text) {
+    const Node* label = findText(*controller().getRunningScene(), text);
+    ASSERT_NE(label, nullptr) << "no label says " << text;
+    tap(centreOf(*label));
 }
 
 } // namespace support

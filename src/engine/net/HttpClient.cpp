@@ -2,8 +2,7 @@
 
 #include "engine/core/Controller.h"
 #include "engine/net/HttpTransfer.h"
-
-#include <curl/curl.h>
+#include "engine/net/Libcurl.h"
 
 #include <algorithm>
 #include <utility>
@@ -26,34 +25,34 @@ HttpClient& HttpClient::instance() {
 }
 
 HttpClient::HttpClient() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi = curl_multi_init();
-    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, MaxConnectionsToHost);
+    curl().global_init(CURL_GLOBAL_DEFAULT);
+    multi = curl().multi_init();
+    curl().multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, MaxConnectionsToHost);
     thread = std::jthread([this](const std::stop_token& stop) { work(stop); });
 }
 
 HttpClient::~HttpClient() {
     thread.request_stop();
-    curl_multi_wakeup(multi);
+    curl().multi_wakeup(multi);
     thread.join();
     for (const auto& transfer : running)
-        curl_multi_remove_handle(multi, transfer->getHandle());
-    curl_multi_cleanup(multi);
+        curl().multi_remove_handle(multi, transfer->getHandle());
+    curl().multi_cleanup(multi);
 }
 
 void HttpClient::send(HttpRequest request) {
     const std::scoped_lock lock(mutex);
     waiting.push_back(std::make_shared<HttpTransfer>(std::move(request)));
-    curl_multi_wakeup(multi);
+    curl().multi_wakeup(multi);
 }
 
 void HttpClient::work(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
         startWaiting();
         int unfinished = 0;
-        curl_multi_perform(multi, &unfinished);
+        curl().multi_perform(multi, &unfinished);
         finishEnded();
-        curl_multi_poll(multi, nullptr, 0, running.empty() ? IdleWaitMilliseconds : BusyWaitMilliseconds, nullptr);
+        curl().multi_poll(multi, nullptr, 0, running.empty() ? IdleWaitMilliseconds : BusyWaitMilliseconds, nullptr);
     }
 }
 
@@ -61,19 +60,19 @@ void HttpClient::startWaiting() {
     const std::scoped_lock lock(mutex);
     for (auto& transfer : std::exchange(waiting, {})) {
         void* handle = running.emplace_back(std::move(transfer))->getHandle();
-        if (curl_multi_add_handle(multi, handle) != CURLM_OK)
+        if (curl().multi_add_handle(multi, handle) != CURLM_OK)
             finish(handle, CURLE_FAILED_INIT);
     }
 }
 
 void HttpClient::finishEnded() {
     int left = 0;
-    while (const CURLMsg* message = curl_multi_info_read(multi, &left))
+    while (const CURLMsg* message = curl().multi_info_read(multi, &left))
         finish(message->easy_handle, message->data.result);
 }
 
 void HttpClient::finish(void* handle, int result) {
-    curl_multi_remove_handle(multi, handle);
+    curl().multi_remove_handle(multi, handle);
     const auto found = std::ranges::find(running, handle, &HttpTransfer::getHandle);
     HttpTransfer::finish(std::move(*found), result);
     running.erase(found);

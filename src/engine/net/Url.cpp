@@ -1,8 +1,7 @@
 #include "engine/net/Url.h"
 
 #include "engine/io/TextParsing.h"
-
-#include <curl/curl.h>
+#include "engine/net/Libcurl.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,7 +11,7 @@
 namespace engine {
 namespace {
 
-using CurlText = std::unique_ptr<char, decltype(&curl_free)>;
+using CurlText = std::unique_ptr<char, decltype(Libcurl::free)>;
 
 std::string lowerCase(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
@@ -29,8 +28,8 @@ std::string schemeOf(std::string_view reference) {
 
 std::string partOf(CURLU* url, CURLUPart part, unsigned flags = 0) {
     char* text = nullptr;
-    curl_url_get(url, part, &text, flags);
-    return text ? CurlText(text, curl_free).get() : "";
+    curl().url_get(url, part, &text, flags);
+    return text ? CurlText(text, curl().free).get() : "";
 }
 
 /// Pages often leave spaces and letters beyond ASCII in their links.
@@ -62,8 +61,8 @@ std::optional<Url> Url::combine(const std::string& base, std::string_view refere
     if (!relative && !url.isWeb() && !url.isFile())
         return url;
 
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
-    const auto set = [&](const std::string& to) { return curl_url_set(parts.get(), CURLUPART_URL, to.c_str(), 0); };
+    const std::unique_ptr<CURLU, decltype(Libcurl::url_cleanup)> parts(curl().url(), curl().url_cleanup);
+    const auto set = [&](const std::string& to) { return curl().url_set(parts.get(), CURLUPART_URL, to.c_str(), 0); };
     if ((relative && (base.empty() || set(base) != CURLUE_OK)) || set(url.text) != CURLUE_OK)
         return std::nullopt;
 
@@ -88,18 +87,26 @@ std::string Url::ofFile(std::string_view path) {
 }
 
 std::string Url::encode(std::string_view text) {
-    // A length of 0 would have curl look for a terminator.
-    if (text.empty())
-        return {};
-    const CurlText encoded(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
-    return encoded ? encoded.get() : "";
+    // By hand, since the start needs it and must not load libcurl.
+    constexpr std::string_view HexDigits = "0123456789ABCDEF";
+    constexpr std::string_view Unreserved = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~";
+    std::string encoded;
+    for (const unsigned char byte : text) {
+        if (Unreserved.find(static_cast<char>(byte)) != std::string_view::npos)
+            encoded += static_cast<char>(byte);
+        else
+            encoded += {'%', HexDigits[byte / 16], HexDigits[byte % 16]};
+    }
+    return encoded;
 }
 
 std::string Url::decode(std::string_view text) {
+    // A length of 0 would have curl look for a terminator.
     if (text.empty())
         return {};
     int length = 0;
-    const CurlText decoded(curl_easy_unescape(nullptr, text.data(), static_cast<int>(text.size()), &length), curl_free);
+    const CurlText decoded(curl().easy_unescape(nullptr, text.data(), static_cast<int>(text.size()), &length),
+                           curl().free);
     return decoded ? std::string(decoded.get(), length) : "";
 }
 

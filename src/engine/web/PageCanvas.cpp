@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 constexpr int StepsInCorner = 6;
-constexpr int MaxTiles = 4096;
+constexpr float MaxTilesInView = 20'000;
 // In shares of the font size, upwards from the middle of the line.
 constexpr float UnderlineHeight = -0.5f;
 constexpr float StrikeHeight = -0.08f;
@@ -34,25 +34,34 @@ private:
     Rect area;
 };
 
-/// Copies of a picture side by side, from `first` to the right and downwards.
+/// A picture that repeats along either axis, or neither, as far as the clip lets it be seen.
 class TilesNode : public Node {
 public:
-    TilesNode(Picture& picture, const Rect& first, int columns, int count)
-        : picture(&picture), first(first), columns(columns), count(count) {}
+    TilesNode(Picture& picture, const Rect& tile, bool across, bool down)
+        : picture(&picture), tile(tile), across(across), down(down) {}
 
 private:
     void draw(Renderer& renderer, const Affine& toWorld) override {
-        for (int i = 0; i < count; ++i) {
-            const Vec2 offset = first.size.at(Vec2(i % columns, -(i / columns)));
-            renderer.drawQuad(*picture, picture->getBounds(),
-                              Quad::fromRect({first.origin + offset, first.size}, toWorld), getDisplayedColor());
+        const Rect seen = toWorld.inverted().apply(renderer.getVisibleRect());
+        const auto [width, height] = tile.size;
+        const Vec2 first(across ? std::floor((seen.minX() - tile.minX()) / width) : 0,
+                         down ? std::floor((seen.minY() - tile.minY()) / height) : 0);
+        const float columns = across ? std::ceil(seen.size.width / width) + 1 : 1;
+        const float rows = down ? std::ceil(seen.size.height / height) + 1 : 1;
+        if (seen.size.isEmpty() || columns * rows > MaxTilesInView)
+            return;
+        for (float row = 0; row < rows; ++row) {
+            for (float column = 0; column < columns; ++column) {
+                const Rect place(tile.origin + tile.size.at(first + Vec2(column, row)), tile.size);
+                renderer.drawQuad(*picture, picture->getBounds(), Quad::fromRect(place, toWorld), getDisplayedColor());
+            }
         }
     }
 
     RefPtr<Picture> picture;
-    Rect first;
-    int columns;
-    int count;
+    Rect tile;
+    bool across;
+    bool down;
 };
 
 Color toColor(const litehtml::web_color& color) {
@@ -61,6 +70,12 @@ Color toColor(const litehtml::web_color& color) {
 
 Rect toRect(const litehtml::position& place) {
     return Rect(place.x, -static_cast<float>(place.y) - place.height, place.width, place.height);
+}
+
+/// Keeps the two ends of a straight side exactly in line.
+Vec2 snapped(Vec2 point) {
+    constexpr float StepsInPixel = 16;
+    return Vec2(std::round(point.x * StepsInPixel), std::round(point.y * StepsInPixel)) / StepsInPixel;
 }
 
 /// Anticlockwise from the bottom-left corner.
@@ -78,13 +93,21 @@ std::vector<Vec2> outlineOf(const Rect& box, const litehtml::border_radiuses& ra
         const Rect centres = inner.expanded(-radius, -radius);
         for (int step = 0; step <= StepsInCorner; ++step) {
             const Vec2 spoke = Vec2(radius, 0).rotated(angle + Pi / 2 * step / StepsInCorner);
-            const Vec2 point = centres.origin + centres.size.at(shares) + spoke;
-            if (outline.empty() || std::min(point.distance(outline.back()), point.distance(outline.front())) > 0.01f)
+            const Vec2 point = snapped(centres.origin + centres.size.at(shares) + spoke);
+            if (outline.empty() || (point != outline.back() && point != outline.front()))
                 outline.push_back(point);
         }
         angle += Pi / 2;
     }
     return outline;
+}
+
+/// An upright stroke is a rectangle, since the soft edge of a long line would be drawn with a step in it.
+void drawStroke(DrawNode& node, Vec2 from, Vec2 to, float width, Color color) {
+    if (from.x != to.x && from.y != to.y)
+        return node.drawLine(from, to, width, color);
+    const Vec2 side = from.x == to.x ? Vec2(width / 2, 0) : Vec2(0, width / 2);
+    node.drawSolidRect(from - side, to + side, color);
 }
 
 float visibleWidth(const litehtml::border& border) {
@@ -123,23 +146,13 @@ void PageCanvas::drawBackground(const litehtml::background_paint& background, Pi
 }
 
 void PageCanvas::drawPicture(const litehtml::background_paint& background, Picture& picture, const Rect& area) {
-    Rect tile = toRect(
+    const Rect tile = toRect(
         {background.position_x, background.position_y, background.image_size.width, background.image_size.height});
     const bool repeats = background.repeat == litehtml::background_repeat_repeat;
-    float columns = 1;
-    float rows = 1;
-    if (repeats || background.repeat == litehtml::background_repeat_repeat_x) {
-        tile.origin.x -= std::ceil((tile.minX() - area.minX()) / tile.size.width) * tile.size.width;
-        columns = std::ceil((area.maxX() - tile.minX()) / tile.size.width);
-    }
-    if (repeats || background.repeat == litehtml::background_repeat_repeat_y) {
-        tile.origin.y += std::ceil((area.maxY() - tile.maxY()) / tile.size.height) * tile.size.height;
-        rows = std::ceil((tile.maxY() - area.minY()) / tile.size.height);
-    }
-    if (columns < 1 || rows < 1 || columns * rows > MaxTiles)
-        return;
     const auto clip = makeNode<ClipNode>(area);
-    clip->addChild(makeNode<TilesNode>(picture, tile, static_cast<int>(columns), static_cast<int>(columns * rows)));
+    clip->addChild(makeNode<TilesNode>(picture, tile,
+                                       repeats || background.repeat == litehtml::background_repeat_repeat_x,
+                                       repeats || background.repeat == litehtml::background_repeat_repeat_y));
     layers.back()->addChild(clip);
 }
 
@@ -151,7 +164,7 @@ void PageCanvas::drawBorders(const litehtml::borders& borders, const litehtml::p
         const std::vector<Vec2> path = outlineOf(box, borders.radius, top / 2);
         const auto ring = DrawNode::create();
         for (std::size_t i = 0; i < path.size(); ++i)
-            ring->drawLine(path[i], path[(i + 1) % path.size()], top, toColor(borders.top.color));
+            drawStroke(*ring, path[i], path[(i + 1) % path.size()], top, toColor(borders.top.color));
         layers.back()->addChild(ring);
         return;
     }

@@ -1,6 +1,7 @@
 #include "host/downloads/Archive.h"
 
 #include "engine/io/Files.h"
+#include "engine/io/SharedLibrary.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -22,18 +23,37 @@ constexpr const char* Damaged = "The archive is damaged";
 constexpr const char* TooLarge = "The archive is too large";
 constexpr const char* Unwritable = "The files could not be written";
 
+struct Libarchive : SharedLibrary {
+    Libarchive() : SharedLibrary("libarchive.so.13") {}
+
+    LIBRARY_FUNCTION(archive, entry_filetype);
+    LIBRARY_FUNCTION(archive, entry_hardlink);
+    LIBRARY_FUNCTION(archive, entry_pathname);
+    LIBRARY_FUNCTION(archive, read_data);
+    LIBRARY_FUNCTION(archive, read_free);
+    LIBRARY_FUNCTION(archive, read_new);
+    LIBRARY_FUNCTION(archive, read_next_header);
+    LIBRARY_FUNCTION(archive, read_open_memory);
+    LIBRARY_FUNCTION(archive, read_support_format_zip_seekable);
+};
+
+const Libarchive& libarchive() {
+    static const Libarchive library;
+    return library;
+}
+
 void require(bool condition, const char* otherwise) {
     if (!condition)
         throw std::runtime_error(otherwise);
 }
 
 fs::path checkedPath(archive_entry* entry) {
-    const char* name = archive_entry_pathname(entry);
+    const char* name = libarchive().entry_pathname(entry);
     const fs::path path = name ? name : "";
     require(!path.empty() && path.is_relative() && std::ranges::count(path, "..") == 0,
             "The archive names a place outside its folder");
-    const auto type = archive_entry_filetype(entry);
-    require((type == AE_IFREG || type == AE_IFDIR) && !archive_entry_hardlink(entry),
+    const auto type = libarchive().entry_filetype(entry);
+    require((type == AE_IFREG || type == AE_IFDIR) && !libarchive().entry_hardlink(entry),
             "The archive holds a link or a special file");
     return path;
 }
@@ -42,7 +62,7 @@ fs::path checkedPath(archive_entry* entry) {
 std::string readEntry(archive* reader, std::size_t& allowance) {
     std::string bytes;
     std::array<char, 1 << 16> block;
-    while (const la_ssize_t count = archive_read_data(reader, block.data(), block.size())) {
+    while (const la_ssize_t count = libarchive().read_data(reader, block.data(), block.size())) {
         require(count > 0, Damaged);
         require(std::cmp_less_equal(count, allowance), TooLarge);
         allowance -= count;
@@ -52,19 +72,20 @@ std::string readEntry(archive* reader, std::size_t& allowance) {
 }
 
 void unpack(std::string_view zip, const fs::path& folder, std::size_t allowance, const std::stop_token& stop) {
-    const std::unique_ptr<archive, decltype(&archive_read_free)> reader(archive_read_new(), archive_read_free);
+    const std::unique_ptr<archive, decltype(Libarchive::read_free)> reader(libarchive().read_new(),
+                                                                           libarchive().read_free);
     // Only the directory at the archive's end tells links from files, and a whole archive from a part of one.
-    archive_read_support_format_zip_seekable(reader.get());
-    require(archive_read_open_memory(reader.get(), zip.data(), zip.size()) == ARCHIVE_OK, Damaged);
+    libarchive().read_support_format_zip_seekable(reader.get());
+    require(libarchive().read_open_memory(reader.get(), zip.data(), zip.size()) == ARCHIVE_OK, Damaged);
 
     int entries = 0;
     archive_entry* entry = nullptr;
-    for (int result = 0; (result = archive_read_next_header(reader.get(), &entry)) != ARCHIVE_EOF;) {
+    for (int result = 0; (result = libarchive().read_next_header(reader.get(), &entry)) != ARCHIVE_EOF;) {
         require(result == ARCHIVE_OK, Damaged);
         require(++entries <= MaxEntries, TooLarge);
         require(!stop.stop_requested(), "The download was stopped");
         const fs::path path = folder / checkedPath(entry);
-        const bool isFolder = archive_entry_filetype(entry) == AE_IFDIR;
+        const bool isFolder = libarchive().entry_filetype(entry) == AE_IFDIR;
         require(files::createDirectory(isFolder ? path : path.parent_path()), Unwritable);
         require(isFolder || files::writeAtomically(path, readEntry(reader.get(), allowance)), Unwritable);
     }
