@@ -174,6 +174,17 @@ TEST_F(BlockTest, PiecesCutAtTheWindowsEdgeStayInView) {
     EXPECT_LT(loose(10).getBoundingBox().maxX(), onScreen({32.5f, 16}).x);
 }
 
+TEST_F(BlockTest, WhatIsCutOffABigBlockComesToRestBesideIt) {
+    openLevelAndWait(Bridge, gapOf(2).set("slicePower", "1").set("blockSize", "136"));
+    tap(onScreen(*scene().getChildByTag(BlockFactoryTag)));
+    runSeconds(3);
+    drag(onScreen(loose(136)), onScreen({27, 11}));
+    swipeCells({27, 19.5f}, {27, 3});
+    runSeconds(3);
+    ASSERT_THAT(looseValues(), ElementsAre(3, 133));
+    EXPECT_LT(loose(3).getBoundingBox().maxX(), loose(133).getBoundingBox().minX());
+}
+
 TEST_F(BlockTest, OneStrokeCutsEveryBlockWhileScissorsLast) {
     openLevelAndWait(Bridge, gapOf(2).set("slicePower", "2").block({20, 18}, 4).block({20, 15}, 6).block({20, 12}, 8));
     swipeCells({20, 21}, {20, 9});

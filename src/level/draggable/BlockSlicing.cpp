@@ -105,10 +105,14 @@ void Block::replaceWithPieces(int leftValue, int rightValue, float cut) {
     // The jump alone hardly moves a heavy piece, and one bat would hide the other piece, so each glides by half its
     // length. The right wall does not stop loose objects: near it, both pieces keep further to the left.
     const float rightWidth = right->getScaledSize().width;
-    const float overshoot =
-        std::max(0.f, getParent()->convertToWorldSpace(getPosition()).x + rightWidth - windowSize.width);
+    const float onScreenX = getParent()->convertToWorldSpace(getPosition()).x;
+    const float overshoot = std::max(0.f, onScreenX + rightWidth - windowSize.width);
     const Vec2 apart(0, cut / 2);
-    addPiece(left, getPosition() - apart, Side::Left, -left->getScaledSize().width / 2 - overshoot);
+    Vec2 leftStart = getPosition() - apart;
+    // From inside a stack of rods, the small piece would be squeezed out on any side.
+    if (isUpright() && right->getScaledSize().height > 2 * left->getScaledSize().height)
+        leftStart.x -= std::min(rightWidth / 2, onScreenX - left->getScaledSize().width / 2);
+    addPiece(left, leftStart, Side::Left, -left->getScaledSize().width / 2 - overshoot);
     addPiece(right, getPosition() + apart, Side::Right, rightWidth / 2 - overshoot);
     removeFromLevel();
 }
