@@ -1,6 +1,7 @@
 #include "engine/web/PageContainer.h"
 
 #include "engine/render/text/TextLayout.h"
+#include "engine/web/PageLimits.h"
 
 #include <cmath>
 
@@ -16,7 +17,7 @@ const PageFont& fontOf(litehtml::uint_ptr handle) {
     return *reinterpret_cast<const PageFont*>(handle);
 }
 
-TextLayout layOut(const char* text, const PageFont& font) {
+TextLayout measure(const char* text, const PageFont& font) {
     return TextLayout(text, {.fontName = font.name, .fontSize = font.size});
 }
 
@@ -41,7 +42,7 @@ PageContainer::Handle PageContainer::create_font(const char*, int size, int weig
         .underlined = (decoration & litehtml::font_decoration_underline) != 0,
         .struckThrough = (decoration & litehtml::font_decoration_linethrough) != 0,
     });
-    const TextLayout sample = layOut("x", font);
+    const TextLayout sample = measure("x", font);
     metrics->height = rounded(sample.getLineHeight());
     metrics->ascent = rounded(sample.getRuns().front().baseline);
     metrics->descent = metrics->height - metrics->ascent;
@@ -50,7 +51,7 @@ PageContainer::Handle PageContainer::create_font(const char*, int size, int weig
 }
 
 int PageContainer::text_width(const char* text, Handle font) {
-    return rounded(layOut(text, fontOf(font)).getSize().width);
+    return rounded(measure(text, fontOf(font)).getSize().width);
 }
 
 int PageContainer::pt_to_px(int points) const {
@@ -69,6 +70,11 @@ void PageContainer::transform_text(std::string& text, litehtml::text_transform t
     });
 }
 
+litehtml::element::ptr PageContainer::create_element(const char* tag, const litehtml::string_map&,
+                                                     const litehtml::document::ptr& tree) {
+    return watch.createElement(tag, tree);
+}
+
 void PageContainer::set_base_url(const char* reference) {
     baseUrl = resolve(reference).value_or(baseUrl);
 }
@@ -85,7 +91,8 @@ const std::string* PageContainer::findResource(const std::optional<Url>& url) {
 void PageContainer::import_css(std::string& text, const std::string& reference, std::string& base) {
     const auto url = resolve(reference.c_str(), base.c_str());
     // Each sheet is read once, or one that imports itself would never end.
-    if (const std::string* sheet = findResource(url); sheet && importedSheets.insert(url->getText()).second) {
+    if (const std::string* sheet = findResource(url);
+        sheet && isReasonableStyleSheet(*sheet) && importedSheets.insert(url->getText()).second) {
         text = *sheet;
         base = url->getText();
     }
@@ -114,6 +121,10 @@ void PageContainer::get_media_features(litehtml::media_features& media) const {
     media.height = media.device_height = static_cast<int>(style.viewport.height);
     media.color = 8;
     media.resolution = PixelsPerInch;
+}
+
+bool PageContainer::layOut(litehtml::document& tree) {
+    return watch.layOut(tree, static_cast<int>(style.viewport.width));
 }
 
 void PageContainer::paint(litehtml::document& tree, PageCanvas& target) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/web/LayoutWatch.h"
 #include "engine/web/PageCanvas.h"
 #include "engine/web/PagePicture.h"
 #include "engine/web/PageSource.h"
@@ -23,6 +24,8 @@ public:
     const std::set<std::string>& getMissingResources() const { return missing; }
     /// Relative to `base`, which is a style sheet's address, or else to the page.
     std::optional<Url> resolve(const char* reference, const char* base = nullptr) const;
+    /// False if it took too long.
+    bool layOut(litehtml::document& tree);
     void paint(litehtml::document& tree, PageCanvas& target);
 
 private:
@@ -36,6 +39,8 @@ private:
     const char* get_default_font_name() const override { return "sans-serif"; }
     void transform_text(std::string& text, litehtml::text_transform transform) override;
 
+    litehtml::element::ptr create_element(const char* tag, const litehtml::string_map&,
+                                          const litehtml::document::ptr& tree) override;
     void set_base_url(const char* reference) override;
     void import_css(std::string& text, const std::string& reference, std::string& base) override;
     void load_image(const char* reference, const char* base, bool) override { findPicture(reference, base); }
@@ -51,17 +56,13 @@ private:
     void set_clip(const litehtml::position& place, const litehtml::border_radiuses&, bool, bool) override;
     void del_clip() override;
 
-    // A page has no window title, pointer shape, language or elements of its own here, and WebPage finds its links.
+    // A page has no window title, pointer shape or language here, and WebPage finds its links.
     void delete_font(Handle) override {}
     void set_caption(const char*) override {}
     void set_cursor(const char*) override {}
     void get_language(std::string&, std::string&) const override {}
     void link(const litehtml::document::ptr&, const litehtml::element::ptr&) override {}
     void on_anchor_click(const char*, const litehtml::element::ptr&) override {}
-    litehtml::element::ptr create_element(const char*, const litehtml::string_map&,
-                                          const litehtml::document::ptr&) override {
-        return nullptr;
-    }
 
     /// Null if it is not there, or not yet.
     const std::string* findResource(const std::optional<Url>& url);
@@ -70,6 +71,7 @@ private:
     PageSource source;
     PageStyle style;
     Url baseUrl;
+    LayoutWatch watch;
     /// Only during paint().
     PageCanvas* canvas = nullptr;
     std::deque<PageFont> fonts;

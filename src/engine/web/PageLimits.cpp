@@ -3,6 +3,8 @@
 #include <gumbo.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <span>
@@ -13,21 +15,31 @@ namespace {
 constexpr int MaxTags = 10'000;
 constexpr std::size_t MaxTextLength = 200'000;
 constexpr int MaxDepth = 64;
-/// Each table inside another multiplies the work of the layout, so it counts as several levels.
-constexpr int TableDepth = 6;
+constexpr int MaxCellSpan = 64;
+constexpr int MaxBlockDepth = 8;
+
+long spanOf(const GumboElement& element, const char* attributeName) {
+    const GumboAttribute* attribute = gumbo_get_attribute(&element.attributes, attributeName);
+    return attribute ? std::strtol(attribute->value, nullptr, 10) : 1;
+}
+
+bool hasReasonableSpans(const GumboElement& element) {
+    return std::ranges::all_of(std::array{spanOf(element, "colspan"), spanOf(element, "rowspan")},
+                               [](long span) { return span >= 0 && span <= MaxCellSpan; });
+}
 
 bool staysWithinLimits(const GumboNode& node, int depth, std::size_t& textLength) {
     if (node.type != GUMBO_NODE_ELEMENT && node.type != GUMBO_NODE_TEMPLATE) {
         textLength += std::strlen(node.v.text.text);
-        return textLength <= MaxTextLength;
+        const bool isCss = node.parent->v.element.tag == GUMBO_TAG_STYLE;
+        return textLength <= MaxTextLength && (!isCss || isReasonableStyleSheet(node.v.text.text));
     }
     const GumboElement& element = node.v.element;
     if (element.tag == GUMBO_TAG_SCRIPT)
         return true;
-    depth += element.tag == GUMBO_TAG_TABLE ? TableDepth : 1;
-    return depth <= MaxDepth &&
+    return depth < MaxDepth && hasReasonableSpans(element) &&
            std::ranges::all_of(std::span(element.children.data, element.children.length), [&](const void* child) {
-               return staysWithinLimits(*static_cast<const GumboNode*>(child), depth, textLength);
+               return staysWithinLimits(*static_cast<const GumboNode*>(child), depth + 1, textLength);
            });
 }
 
@@ -43,6 +55,14 @@ bool isReasonablePage(const std::string& html) {
         gumbo_parse_with_options(&options, html.data(), html.size()), destroy);
     std::size_t textLength = 0;
     return staysWithinLimits(*tree->root, 0, textLength);
+}
+
+bool isReasonableStyleSheet(std::string_view css) {
+    int depth = 0;
+    return std::ranges::all_of(css, [&](char character) {
+        depth = std::max(0, depth + (character == '{') - (character == '}'));
+        return depth <= MaxBlockDepth;
+    });
 }
 
 } // namespace engine

@@ -46,18 +46,22 @@ void PageLoader::onDocument(HttpResponse response) {
     if (!isTextType(response.contentType) || !isReasonablePage(response.body))
         return report(callbacks.onFailed, "It is no page that can be shown");
     source.html = std::move(response.body);
-    layOut();
+    parse();
 }
 
-void PageLoader::layOut() {
+void PageLoader::parse() {
     auto page = std::make_unique<WebPage>(source, style);
     if (rounds++ < MaxRounds) {
         for (const std::string& address : page->getMissingResources())
             if (source.resources.size() < MaxResources)
                 fetchResource(address);
     }
-    if (pendingResources == 0)
+    if (pendingResources > 0)
+        return;
+    if (page->layOut())
         report(callbacks.onLoaded, std::move(page));
+    else
+        report(callbacks.onFailed, "It takes too long to lay out");
 }
 
 void PageLoader::fetchResource(const std::string& address) {
@@ -71,7 +75,7 @@ void PageLoader::fetchResource(const std::string& address) {
                if (response.succeeded())
                    bytes = std::move(response.body);
                if (--pendingResources == 0)
-                   layOut();
+                   parse();
            }});
 }
 

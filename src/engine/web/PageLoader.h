@@ -23,7 +23,7 @@ public:
 
 private:
     void onDocument(HttpResponse response);
-    void layOut();
+    void parse();
     void fetchResource(const std::string& address);
 
     PageSource source;

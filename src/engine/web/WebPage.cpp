@@ -9,7 +9,6 @@ struct WebPage::Document {
     Document(PageSource source, PageStyle style) : viewport(style.viewport), container(std::move(source), style) {
         context.load_master_stylesheet(DefaultStyleSheet);
         tree = litehtml::document::createFromUTF8(container.getSource().html.c_str(), &container, &context);
-        tree->render(static_cast<int>(viewport.width));
     }
 
     Size viewport;
@@ -29,6 +28,10 @@ const Url& WebPage::getUrl() const {
 
 const std::set<std::string>& WebPage::getMissingResources() const {
     return document->container.getMissingResources();
+}
+
+bool WebPage::layOut() {
+    return document->container.layOut(*document->tree);
 }
 
 float WebPage::getHeight() const {

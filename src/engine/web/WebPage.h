@@ -9,7 +9,7 @@
 
 namespace engine {
 
-/// A page that is laid out with the style sheets and pictures that its source has so far. Lengths are in CSS pixels
+/// A page that is parsed with the style sheets and pictures that its source has so far. Lengths are in CSS pixels
 /// from its top-left corner, y down.
 class WebPage {
 public:
@@ -19,6 +19,9 @@ public:
     const Url& getUrl() const;
     /// The addresses of what the page asks for, may load, and its source lacks.
     const std::set<std::string>& getMissingResources() const;
+
+    /// Must have succeeded before the rest is used. False if it takes too long.
+    [[nodiscard]] bool layOut();
     /// At least the viewport's.
     float getHeight() const;
 

@@ -117,7 +117,9 @@ TEST_F(WebViewTest, APageThatCannotBeShownFails) {
         {.body = "%PDF-1.4", .header = "Content-Type: application/pdf"},
         {std::string("\1\0\2", 3)},
         {repeated("<div>", 5000)},
-        {repeated("<table><td>", 30)},
+        {repeated("<div style='float: left; padding: 1px'>ab cd ", 55)},
+        {"<table><td colspan=100000000>"},
+        {"<style>" + repeated("@media screen {", 9000)},
         {repeated("<br>", 50'000)},
     };
     for (const auto& answer : answers) {
