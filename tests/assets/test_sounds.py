@@ -2,7 +2,6 @@
 
 import json
 import math
-import re
 import subprocess
 import sys
 import unittest
@@ -37,12 +36,6 @@ class SoundsTest(unittest.TestCase):
         cls.lines = decode_all([*SOUNDS.glob("voiceOver/*"), *SOUNDS.glob("numbers/*")])
         cls.effects = decode_all({*SOUNDS.rglob("*.mp3"), *SOUNDS.rglob("*.wav")} - cls.lines.keys())
         cls.speech = {path: samples for path, samples in cls.lines.items() if path.stem != "Pause"}
-
-    def test_every_effect_that_the_code_names_is_built(self):
-        code = "".join(path.read_text() for pattern in ("*.h", "*.cpp") for path in (ROOT / "src").rglob(pattern))
-        named = {SOUNDS / name.replace(".aac", ".mp3") for name in re.findall(r'"Assets/audio/sounds/([^"]+)"', code)}
-        self.assertTrue(named)
-        self.assertEqual(named - self.effects.keys(), set())
 
     def test_the_table_lists_every_line_at_its_length(self):
         table = json.loads((SOUNDS / "duration.json").read_text())

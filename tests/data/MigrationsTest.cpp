@@ -30,6 +30,21 @@ TEST_F(SharingMigration, SharesARealAddress) {
     EXPECT_THAT(globalStore, ElementsAre(Pair("com.vantorel.user.email", "jo@example.org")));
 }
 
+using UpgradeMigrations = DataTest;
+
+TEST_F(UpgradeMigrations, ForgetTheLanguageAndItsDownloadsButNotTheStudent) {
+    Session& session = *Session::getSharedInstance();
+    session.beginSessionFor(students.findOrCreateStudentAndGrade("Ann", 2).get());
+    session.setLanguage("de");
+    writable.write("remote_assets/de/text", "Hallo");
+
+    AppMigrations::resetCurrentLanguage();
+    AppMigrations::handleAssetUpgrade();
+    EXPECT_EQ(session.getLanguage(), std::nullopt);
+    EXPECT_THAT(files::list(writable.path() / "remote_assets"), IsEmpty());
+    EXPECT_NE(session.getLoggedInStudent(), nullptr);
+}
+
 class CurriculumMigrations : public support::StoresTest {
 protected:
     CurriculumMigrations() {

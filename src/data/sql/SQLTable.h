@@ -16,12 +16,12 @@ public:
     virtual std::string getSQLObjectSubclass() const = 0;
     virtual std::string className() const { return "SQLBaseFacade"; }
 
-    std::string getFindByEntityIdQuery() const;
-    std::string getFindAllQuery() const;
-    std::string getFindByPredicateQuery(const std::string& predicate) const;
-    std::string getUpdateRemoteIdQuery() const;
-    std::string getDeleteByEntityIdQuery() const;
-    std::string getUpdateByEntityIdQuery(const std::vector<std::string>& columns) const;
+    virtual std::string getFindByEntityIdQuery() const;
+    virtual std::string getFindAllQuery() const;
+    virtual std::string getFindByPredicateQuery(const std::string& predicate) const;
+    virtual std::string getUpdateRemoteIdQuery() const;
+    virtual std::string getDeleteByEntityIdQuery() const;
+    virtual std::string getUpdateByEntityIdQuery(const std::vector<std::string>& columns) const;
 
 protected:
     static std::shared_ptr<Database> getDatabase();

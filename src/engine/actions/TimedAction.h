@@ -19,6 +19,7 @@ public:
 protected:
     /// The last call has exactly 1; with a duration of 0 it is the only one.
     virtual void update(float progress) = 0;
+    void setDuration(float seconds) { duration = seconds; }
 
 private:
     float duration;

@@ -8,6 +8,7 @@
 #include "level/draggable/UserInputObjectRestingFloor.h"
 #include "level/physics/PhysicsUtil.h"
 #include "presentation/characters/Bat.h"
+#include "presentation/voice/VoiceLine.h"
 #include "presentation/voice/VoiceOverFactory.h"
 #include "puzzle/factories/BlockFactory.h"
 #include "puzzle/powerups/PowerUpManager.h"
@@ -163,7 +164,7 @@ void Block::onConsume(LevelObject* other) {
     if (!target || !getParent())
         return;
     const int sum = target->getValue() + getValue();
-    sometimesSay(target->getValue(), "plus", getValue(), sum);
+    sometimesSay(target->getValue(), VoiceLine::Plus, getValue(), sum);
 
     Vec2 place = target->getPosition();
     if (const int rodLength = static_cast<int>(10 * getSingleUnitScaledSize(getGameBoard()).height);
@@ -189,7 +190,7 @@ void Block::sometimesSay(int left, const char* operation, int right, int result)
     if (!getConfiguration().getOnboarding().empty() || voice.isPlaying() ||
         VantorelRandom::getSharedInstance()->randomBetweenAnd(0, 9999) % 2 != 0)
         return;
-    voice.playVoiceOverIfNonePlaying({std::to_string(left), operation, std::to_string(right), "equal to",
+    voice.playVoiceOverIfNonePlaying({std::to_string(left), operation, std::to_string(right), VoiceLine::EqualTo,
                                       VoiceOverFactory::PauseLine, std::to_string(result),
                                       VoiceOverFactory::PauseLine});
 }

@@ -10,6 +10,7 @@
 #include "level/physics/PhysicsUnits.h"
 #include "level/physics/PhysicsUtil.h"
 #include "presentation/voice/VoiceCounter.h"
+#include "presentation/voice/VoiceLine.h"
 #include "puzzle/factories/BlockFactory.h"
 #include "puzzle/powerups/PowerUpManager.h"
 #include "shell/NodeTags.h"
@@ -93,7 +94,7 @@ void Block::slice(const SwipeHit& hit) {
 
     getGameBoard()->performAsOneStep([this] { rearrangeAttachedObjects(); });
     getPowerUps().consumeSlice();
-    sometimesSay(getValue(), "minus", piece, rest);
+    sometimesSay(getValue(), VoiceLine::Minus, piece, rest);
     replaceWithPieces(piece, rest, cut);
     notifications().post(LevelNotification::BlockSliced);
 }

@@ -10,6 +10,7 @@
 #include "level/objects/Player.h"
 #include "level/physics/PhysicsUtil.h"
 #include "presentation/panels/ControlsLayer.h"
+#include "presentation/voice/VoiceLine.h"
 #include "presentation/voice/VoiceOverFactory.h"
 #include "screens/result/DefaultResultLayer.h"
 #include "services/analytics/RaiseEvent.h"
@@ -33,12 +34,11 @@ constexpr int FailChecksUntilLost = 3;
 const char* getFailureLine(GameEndReason reason) {
     switch (reason) {
     case GameEndReason::TimeOver:
-        return "sorry_you_ran_out_of_time";
+        return VoiceLine::SorryOutOfTime;
     case GameEndReason::WaterExhausted:
-        return "you_ran_out_of_water";
+        return VoiceLine::OutOfWater;
     case GameEndReason::PowerExhausted:
-        return AppDetails::isSumLanternApp() ? "there_are_no_balloons_left"
-                                             : "You_used_up_all_the_scissors_and_the_glue_1";
+        return AppDetails::isSumLanternApp() ? VoiceLine::OutOfBalloons : VoiceLine::OutOfScissorsAndGlue;
     default:
         return nullptr;
     }
@@ -112,7 +112,8 @@ void BaseLevel::showOutroScreen(const RefCounted* endReason) {
     disableTouchesOnUserInputObjects();
     const int* given = unbox<int>(endReason);
     const auto verdict = given ? std::optional(static_cast<GameEndReason>(*given)) : std::nullopt;
-    controller().getScheduler().runOnMainThread([self = RefPtr<BaseLevel>(this), verdict] { self->showResult(verdict); });
+    controller().getScheduler().runOnMainThread(
+        [self = RefPtr<BaseLevel>(this), verdict] { self->showResult(verdict); });
 }
 
 void BaseLevel::showResult(std::optional<GameEndReason> verdict) {

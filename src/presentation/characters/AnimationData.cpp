@@ -15,11 +15,11 @@ const AnimationData* findFirst(const std::vector<AnimationData>* animations, Pre
 } // namespace
 
 void AnimationDataCollection::addObject(AnimationData data) {
-    animations[data.animationType].push_back(std::move(data));
+    getAnimationDataFor(data.animationType).push_back(std::move(data));
 }
 
 const std::vector<AnimationData>* AnimationDataCollection::getAllFor(AnimationType type) const {
-    const auto found = animations.find(type);
+    const auto found = animations.find(getKeyFrom(type));
     return found == animations.end() ? nullptr : &found->second;
 }
 
@@ -28,6 +28,7 @@ const AnimationData* AnimationDataCollection::getByAndLifeStatus(AnimationType t
 }
 
 const AnimationData* AnimationDataCollection::getBlinkAnimation() const {
-    return findFirst(getAllFor(AnimationType::Idle),
-                     [](const AnimationData& data) { return data.lifeStatus == LifeStatus::Any && data.canPlayAlways; });
+    return findFirst(getAllFor(AnimationType::Idle), [](const AnimationData& data) {
+        return data.lifeStatus == LifeStatus::Any && data.canPlayAlways;
+    });
 }

@@ -19,6 +19,8 @@ struct AnimationData {
     bool canPlayAlways = false;
     AnimationType animationType = AnimationType::Idle;
     LifeStatus lifeStatus = LifeStatus::Any;
+    /// For the caller; the character chooses its tracks itself.
+    int track = 0;
 };
 
 /// A character's animations by type, in the order of registration. Adding one ends the pointers given out.
@@ -29,9 +31,12 @@ public:
     const std::vector<AnimationData>* getAllFor(AnimationType type) const;
     const AnimationData* getByAndLifeStatus(AnimationType type, LifeStatus lifeStatus) const;
     const AnimationData* getBlinkAnimation() const;
+    /// Unlike getAllFor(), makes an empty list for a type that has none.
+    std::vector<AnimationData>& getAnimationDataFor(AnimationType type) { return animations[getKeyFrom(type)]; }
+    static std::string getKeyFrom(AnimationType type) { return std::to_string(static_cast<int>(type)); }
 
 private:
-    std::map<AnimationType, std::vector<AnimationData>> animations;
+    std::map<std::string, std::vector<AnimationData>> animations;
 };
 
 using AnimationSelector = std::function<void(engine::RefCounted* data)>;

@@ -101,5 +101,18 @@ private:
 };
 
 /// The sides that a character can take in an encounter.
-class GoodCharacter {};
-class BadCharacter {};
+class GoodCharacter {
+public:
+    virtual void dummyGoodFunction() {}
+
+protected:
+    ~GoodCharacter() = default;
+};
+
+class BadCharacter {
+public:
+    virtual void dummyBadFunction() {}
+
+protected:
+    ~BadCharacter() = default;
+};

@@ -45,8 +45,8 @@ void CharacterLayer::setFlipX(bool flipped) {
 }
 
 void CharacterLayer::enableTouchesWithCallbackTouchSelector(RefCounted* target, TouchSelector selector) {
-    touchTarget = target;
-    touchSelector = std::move(selector);
+    setTouchTarget(target);
+    setTouchSelector(std::move(selector));
 }
 
 bool CharacterLayer::touchBeganWithEvent(const Touch& touch) const {

@@ -26,8 +26,11 @@ public:
     /// Only stores them: whoever wants the touches adds a listener that asks touchBeganWithEvent().
     void enableTouchesWithCallbackTouchSelector(engine::RefCounted* target, TouchSelector selector);
     engine::RefCounted* getTouchTarget() const { return touchTarget.get(); }
+    void setTouchTarget(engine::RefCounted* target) { touchTarget = target; }
     const TouchSelector& getTouchSelector() const { return touchSelector; }
+    void setTouchSelector(TouchSelector selector) { touchSelector = std::move(selector); }
     bool touchBeganWithEvent(const engine::Touch& touch) const;
+    void touchEndedWithEvent(const engine::Touch& /*touch*/) {}
 
 private:
     void setParent(engine::Node* newParent) override;

@@ -15,9 +15,9 @@ constexpr float PointsPerSkeletonUnit = 0.5f;
 } // namespace
 
 bool SkeletonCharacter::init() {
-    szWin = controller().getWindowSize();
+    setSzWin(controller().getWindowSize());
     setIsEventPropogationEnabled(true);
-    characterLayer = makeNode<CharacterLayer>();
+    setCharacterLayer(makeNode<CharacterLayer>());
     addHealthIndicator();
     return true;
 }
@@ -29,7 +29,7 @@ std::pair<std::string, std::string> SkeletonCharacter::getLookupPath() const {
 
 void SkeletonCharacter::onAfterInitShouldAddLightingEffects(bool addLight) {
     const auto [skeletonPath, atlasPath] = getLookupPath();
-    skeletonNode = SkeletonNode::create(skeletonPath, atlasPath, PointsPerSkeletonUnit);
+    setSkeletonNode(SkeletonNode::create(skeletonPath, atlasPath, PointsPerSkeletonUnit));
     nextTrack = setIdleAnimations(true);
     characterLayer->setName(className());
     characterLayer->setCharacter(this);
@@ -60,7 +60,9 @@ void SkeletonCharacter::onReleaseReferences() {
     skeletonNode->setCompletionListener(nullptr);
     skeletonNode->setEventListener(nullptr);
     // Last, as it may destroy this character.
-    RefPtr{characterLayer}->setCharacter(nullptr);
+    RefPtr {
+        characterLayer
+        } -> setCharacter(nullptr);
 }
 
 void SkeletonCharacter::onBeforeExit() {
@@ -74,6 +76,10 @@ void SkeletonCharacter::onBeforeExit() {
     skeletonNode->setVisible(false);
     dropCallbacks();
     onReleaseReferences();
+}
+
+void SkeletonCharacter::setSkeletonNode(RefPtr<SkeletonNode> node) {
+    skeletonNode = std::move(node);
 }
 
 Node* SkeletonCharacter::getCharacterNode() const {

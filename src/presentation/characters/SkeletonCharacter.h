@@ -43,8 +43,10 @@ public:
 
     engine::Node* getRootNode() const override { return characterLayer.get(); }
     CharacterLayer* getCharacterLayer() const { return characterLayer.get(); }
+    void setCharacterLayer(engine::RefPtr<CharacterLayer> layer) { characterLayer = std::move(layer); }
     /// Null until the character is loaded.
     engine::SkeletonNode* getSkeletonNode() const { return skeletonNode.get(); }
+    void setSkeletonNode(engine::RefPtr<engine::SkeletonNode> node);
     engine::Node* getCharacterNode() const;
     void resetRootNode() { skeletonNode.reset(); }
 
@@ -79,6 +81,7 @@ public:
 
     void addPower(const engine::RefPtr<BaseEventHandler>& handler);
     const EventHandlerCollection& getPowers() const { return powers; }
+    void setPowers(EventHandlerCollection handlers) { powers = std::move(handlers); }
     /// Tells the opponent's powers, then this character's own.
     void performActionsOnEventWithContext(const VantorelEvent& event, EventContext& encounter);
     void performActionsOnEventRaisedByOtherCharacterWithContext(const VantorelEvent& event, EventContext& encounter);
@@ -113,6 +116,7 @@ public:
     /// Shows the loss and reacts to it; the shots count has been lowered already.
     void reduceHealthBy(int amount);
     BaseCandyCounter* getHealthIndicator() const { return healthIndicator.get(); }
+    void setHealthIndicator(engine::RefPtr<BaseCandyCounter> indicator);
 
     // Size
 
@@ -128,7 +132,9 @@ public:
     float getScaledWidth() const { return characterLayer->getScaledSize().width; }
     float getScaledHeight() const { return characterLayer->getScaledSize().height; }
     engine::Size getSzWin() const { return szWin; }
+    void setSzWin(engine::Size size) { szWin = size; }
     engine::Rect getOriginalBoundingBox() const { return originalBoundingBox; }
+    void setOriginalBoundingBox(engine::Rect box) { originalBoundingBox = box; }
     void updateBoundingBox();
     void resizeCharacterLayer();
 

@@ -32,8 +32,12 @@ void SkeletonCharacter::addHealthIndicator() {
     bar->addToParentZ(characterLayer.get(), 0);
     bar->setScale(VantorelUtil::isTablet() ? 1 : 0.5f);
     bar->getProgressBackground()->setOpacity(Opaque);
-    healthIndicator = bar;
+    setHealthIndicator(bar);
     reduceHealthBy(0);
+}
+
+void SkeletonCharacter::setHealthIndicator(RefPtr<BaseCandyCounter> indicator) {
+    healthIndicator = std::move(indicator);
 }
 
 void SkeletonCharacter::setShotsNeeded(int shots) {

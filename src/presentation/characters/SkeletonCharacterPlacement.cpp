@@ -96,7 +96,7 @@ void SkeletonCharacter::resizeCharacterLayer() {
 }
 
 void SkeletonCharacter::updateBoundingBox() {
-    originalBoundingBox = skeletonNode->getBoundingBox();
+    setOriginalBoundingBox(skeletonNode->getBoundingBox());
 }
 
 float SkeletonCharacter::getOffsetByContext() const {

@@ -6,6 +6,10 @@
 
 namespace {
 
+constexpr auto BreathingAnimation = "idle_breathing";
+constexpr auto RunAnimation = "running2";
+constexpr auto TallyArchesRunAnimation = "run_cycle4";
+
 struct Expression {
     const char* attachment;
     const char* blink;
@@ -17,11 +21,12 @@ constexpr Expression Expressions[] = {{"angry", "blinking_angry_zupo"},       {"
                                       {"ecstatic", "blinking_ecstatic_zupo"}, {"thinking", "blinking_thinking_zup"}};
 
 Expression expressionOf(int state) {
-    return state >= 0 && state < std::ssize(Expressions) ? Expressions[state] : Expression{"zupo_final_happy1", nullptr};
+    return state >= 0 && state < std::ssize(Expressions) ? Expressions[state]
+                                                         : Expression{"zupo_final_happy1", nullptr};
 }
 
 std::string runAnimation() {
-    return AppDetails::isTallyArchesApp() ? "run_cycle4" : "running2";
+    return AppDetails::isTallyArchesApp() ? TallyArchesRunAnimation : RunAnimation;
 }
 
 } // namespace
@@ -33,7 +38,7 @@ bool Zupo::initCharacter(int initialState) {
 bool Zupo::initCharacterWithName(int initialState, const std::string& skeletonName) {
     state = initialState;
     name = skeletonName;
-    for (const char* idle : {"idle_breathing", expressionOf(state).blink})
+    for (const char* idle : {BreathingAnimation, expressionOf(state).blink})
         if (idle)
             addAnimationWithCanAlwaysPlayWithAnimationTypeWithLifeStatus(idle, false, AnimationType::Idle,
                                                                          LifeStatus::Any);

@@ -19,7 +19,7 @@ void DefaultCandyCounter::initWithExistingCandiesCountTotalCandiesToCollectXYIco
                                                                                       const std::string& iconName) {
     const Size window = controller().getWindowSize();
     const float iconWidth = window.width / 16;
-    candiesEaten = IconWithText::create();
+    setCandiesEaten(IconWithText::create());
     candiesEaten->init1(std::to_string(existing), FontUtil::scoreFont(), FontUtil::smallFontSize(), {x, y}, CounterTag,
                         VantorelColor::whiteColor(), iconName, IconWithText::FrameFormat, {iconWidth, 0});
     candiesEaten->updateIconScaleAndLabelScale(scaleToWidth(*getIcon(), iconWidth),

@@ -25,6 +25,7 @@ public:
     engine::Node* getIcon() const override;
     engine::Vec2 getIconPosition() const override { return candiesEaten ? candiesEaten->position() : engine::Vec2{}; }
     IconWithText* getCandiesEaten() const { return candiesEaten.get(); }
+    void setCandiesEaten(engine::RefPtr<IconWithText> button) { candiesEaten = std::move(button); }
 
 private:
     engine::Node* getRootNode() const override { return candiesEaten.get(); }

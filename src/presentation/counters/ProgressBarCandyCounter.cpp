@@ -40,7 +40,7 @@ RefPtr<Slider> createSlider(const std::string& iconName) {
 void ProgressBarCandyCounter::initWithExistingCandiesCountTotalCandiesToCollectXYIconName(int existing, int total,
                                                                                           float x, float y,
                                                                                           const std::string& iconName) {
-    powerBar = createSlider(iconName);
+    setPowerBar(createSlider(iconName));
     powerBar->getBackground().setOpacity(BackgroundOpacity);
     powerBar->getBackground().setTag(SliderBackgroundTag);
     powerBar->setTag(SliderTag);

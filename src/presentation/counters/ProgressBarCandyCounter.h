@@ -32,6 +32,7 @@ public:
     engine::Node* getIcon() const override { return getProgressBackground(); }
     engine::Vec2 getIconPosition() const override { return powerBar ? powerBar->getPosition() : engine::Vec2{}; }
     engine::Slider* getPowerBar() const { return powerBar.get(); }
+    void setPowerBar(engine::RefPtr<engine::Slider> slider) { powerBar = std::move(slider); }
     engine::Sprite* getProgressBackground() const { return powerBar ? &powerBar->getBackground() : nullptr; }
     /// A label that fades and leaves with the bar.
     engine::Label* getRelatedText() const { return relatedText.get(); }

@@ -10,21 +10,35 @@ RefPtr<MoveToNodeAction> MoveToNodeAction::createWithSpeedTargetNode(float speed
 
 RefPtr<MoveToNodeAction> MoveToNodeAction::createWithSpeedTargetNodeFollowInfinite(float speed, Node* node,
                                                                                    bool followInfinite) {
-    return makeRef<MoveToNodeAction>(speed, node, nullptr, followInfinite);
+    auto action = makeRef<MoveToNodeAction>();
+    action->initWithSpeedTargetNodeFollowInfinite(speed, node, followInfinite);
+    return action;
 }
 
 RefPtr<MoveToNodeAction> MoveToNodeAction::createWithSpeedPositionUpdateBlock(float speed, PositionBlock block) {
     return createWithSpeedPositionUpdateBlockFollowInfinite(speed, std::move(block), false);
 }
 
-RefPtr<MoveToNodeAction>
-MoveToNodeAction::createWithSpeedPositionUpdateBlockFollowInfinite(float speed, PositionBlock block,
-                                                                   bool followInfinite) {
-    return makeRef<MoveToNodeAction>(speed, nullptr, std::move(block), followInfinite);
+RefPtr<MoveToNodeAction> MoveToNodeAction::createWithSpeedPositionUpdateBlockFollowInfinite(float speed,
+                                                                                            PositionBlock block,
+                                                                                            bool followInfinite) {
+    auto action = makeRef<MoveToNodeAction>();
+    action->initWithSpeedPositionUpdateBlockFollowInfinite(speed, std::move(block), followInfinite);
+    return action;
 }
 
-MoveToNodeAction::MoveToNodeAction(float speed, Node* node, PositionBlock block, bool followInfinite)
-    : speed(speed), targetNode(node), positionUpdateBlock(std::move(block)), followInfinite(followInfinite) {}
+void MoveToNodeAction::initWithSpeedTargetNodeFollowInfinite(float newSpeed, Node* node, bool follow) {
+    speed = newSpeed;
+    targetNode = node;
+    followInfinite = follow;
+}
+
+void MoveToNodeAction::initWithSpeedPositionUpdateBlockFollowInfinite(float newSpeed, PositionBlock block,
+                                                                      bool follow) {
+    speed = newSpeed;
+    positionUpdateBlock = std::move(block);
+    followInfinite = follow;
+}
 
 MoveToNodeAction::~MoveToNodeAction() {
     if (!done && actionCompletedBlock)
@@ -32,7 +46,8 @@ MoveToNodeAction::~MoveToNodeAction() {
 }
 
 RefPtr<Action> MoveToNodeAction::clone() const {
-    return makeRef<MoveToNodeAction>(speed, targetNode.get(), positionUpdateBlock, false);
+    return targetNode ? createWithSpeedTargetNode(speed, targetNode.get())
+                      : createWithSpeedPositionUpdateBlock(speed, positionUpdateBlock);
 }
 
 void MoveToNodeAction::startWithTarget(Node* node) {

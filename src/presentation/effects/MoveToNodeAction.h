@@ -21,8 +21,17 @@ public:
     static engine::RefPtr<MoveToNodeAction>
     createWithSpeedPositionUpdateBlockFollowInfinite(float speed, PositionBlock block, bool followInfinite);
 
-    MoveToNodeAction(float speed, engine::Node* node, PositionBlock block, bool followInfinite);
     ~MoveToNodeAction() override;
+
+    // Given both, the action heeds the block and not the node.
+    void initWithSpeedTargetNode(float newSpeed, engine::Node* node) {
+        initWithSpeedTargetNodeFollowInfinite(newSpeed, node, false);
+    }
+    void initWithSpeedTargetNodeFollowInfinite(float newSpeed, engine::Node* node, bool follow);
+    void initWithSpeedPositionUpdateBlock(float newSpeed, PositionBlock block) {
+        initWithSpeedPositionUpdateBlockFollowInfinite(newSpeed, std::move(block), false);
+    }
+    void initWithSpeedPositionUpdateBlockFollowInfinite(float newSpeed, PositionBlock block, bool follow);
 
     /// Runs on the first arrival, and also when the action is destroyed before it is done.
     void setActionCompletedBlock(std::function<void()> block) { actionCompletedBlock = std::move(block); }
@@ -37,10 +46,10 @@ public:
 private:
     engine::Vec2 goal() const;
 
-    float speed;
+    float speed = 0;
     engine::WeakPtr<engine::Node> targetNode;
     PositionBlock positionUpdateBlock;
-    bool followInfinite;
+    bool followInfinite = false;
     std::function<void()> actionCompletedBlock;
     bool arrivedOnce = false;
     bool done = false;

@@ -7,7 +7,7 @@ using namespace engine;
 
 RefPtr<ShakeAction> ShakeAction::createWithDurationAmplitudeDampeningShakes(float duration, Vec2 amplitude,
                                                                             bool dampening, int shakes) {
-    return makeRef<ShakeAction>(duration, amplitude, dampening, shakes);
+    return makeRef<ShakeAction>()->initWithDurationAmplitudeDampeningShakes(duration, amplitude, dampening, shakes);
 }
 
 RefPtr<ShakeAction> ShakeAction::createWithDurationAmplitude(float duration, Vec2 amplitude) {
@@ -22,11 +22,17 @@ RefPtr<ShakeAction> ShakeAction::createWithDurationAmplitudeShakes(float duratio
     return createWithDurationAmplitudeDampeningShakes(duration, amplitude, true, shakes);
 }
 
-ShakeAction::ShakeAction(float duration, Vec2 amplitude, bool dampening, int shakes)
-    : TimedAction(duration), amplitude(amplitude), dampening(dampening), shakes(shakes) {}
+ShakeAction* ShakeAction::initWithDurationAmplitudeDampeningShakes(float seconds, Vec2 newAmplitude, bool dampens,
+                                                                   int shakeCount) {
+    setDuration(seconds);
+    amplitude = newAmplitude;
+    dampening = dampens;
+    shakes = shakeCount;
+    return this;
+}
 
 RefPtr<Action> ShakeAction::clone() const {
-    return makeRef<ShakeAction>(getDuration(), amplitude, dampening, shakes);
+    return createWithDurationAmplitudeDampeningShakes(getDuration(), amplitude, dampening, shakes);
 }
 
 void ShakeAction::startWithTarget(Node* node) {

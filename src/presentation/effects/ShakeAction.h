@@ -17,7 +17,9 @@ public:
     static engine::RefPtr<ShakeAction> createWithDurationAmplitudeShakes(float duration, engine::Vec2 amplitude,
                                                                          int shakes);
 
-    ShakeAction(float duration, engine::Vec2 amplitude, bool dampening, int shakes);
+    ShakeAction() : TimedAction(0) {}
+    ShakeAction* initWithDurationAmplitudeDampeningShakes(float seconds, engine::Vec2 newAmplitude, bool dampens,
+                                                          int shakeCount);
 
     engine::RefPtr<engine::Action> clone() const override;
     void startWithTarget(engine::Node* node) override;
@@ -28,8 +30,8 @@ private:
     void moveToOffset(engine::Vec2 offset);
 
     engine::Vec2 amplitude;
-    bool dampening;
-    int shakes;
+    bool dampening = true;
+    int shakes = EveryFrame;
     int shakesDone = 0;
     engine::Vec2 lastOffset;
 };

@@ -57,14 +57,18 @@ bool ButtonsPanelScene::init() {
 }
 
 void ButtonsPanelScene::setupForPauseMenu(Selectors newSelectors, RefCounted* newTarget) {
-    setup(std::move(newSelectors), newTarget, ButtonsPanelMode::PauseMenu);
+    setupQuitSelectorRestartSelectorSoundSelectorMusicSelectorHintsSelectorCreditSelectorRateUsSelectorTargetPanelMode(
+        std::move(newSelectors), newTarget, ButtonsPanelMode::PauseMenu);
 }
 
 void ButtonsPanelScene::setupForHome(Selectors newSelectors, RefCounted* newTarget) {
-    setup(std::move(newSelectors), newTarget, ButtonsPanelMode::HomeSettings);
+    setupQuitSelectorRestartSelectorSoundSelectorMusicSelectorHintsSelectorCreditSelectorRateUsSelectorTargetPanelMode(
+        std::move(newSelectors), newTarget, ButtonsPanelMode::HomeSettings);
 }
 
-void ButtonsPanelScene::setup(Selectors newSelectors, RefCounted* newTarget, ButtonsPanelMode mode) {
+void ButtonsPanelScene::
+    setupQuitSelectorRestartSelectorSoundSelectorMusicSelectorHintsSelectorCreditSelectorRateUsSelectorTargetPanelMode(
+        Selectors newSelectors, RefCounted* newTarget, ButtonsPanelMode mode) {
     selectors = std::move(newSelectors);
     target = newTarget;
     panelMode = mode;
@@ -94,55 +98,63 @@ void ButtonsPanelScene::onExit() {
 }
 
 void ButtonsPanelScene::addPauseMenuButtons() {
-    const auto place = [this](Button& button, const Button* reference, Direction direction) {
-        moveButton(button, getPositionForWithReferenceWithDirection(button, reference, direction), winSize.height / 6);
-        return &button;
-    };
-    const Button* resume = place(addControlButton(Resume, selectors.resume), nullptr, Direction::TopCentre);
-    place(addControlButton(Restart, selectors.restart), resume, Direction::Left);
-    const Button* exit = place(addControlButton(Exit, selectors.quit), resume, Direction::Right);
-    place(addMusicToggle(), resume, Direction::Below);
-    place(addSoundToggle(), exit, Direction::Below);
+    const auto addControl = std::bind_front(
+        &ButtonsPanelScene::createControlButtonFileNamePrefixSelWithReferenceAndDirectionWithTextWithMenu, this);
+    const Button& resume = addControl(Resume, selectors.resume, nullptr, Direction::TopCentre);
+    addControl(Restart, selectors.restart, &resume, Direction::Left);
+    const Button& exit = addControl(Exit, selectors.quit, &resume, Direction::Right);
+    addMusicToggle(&resume, Direction::Below);
+    addSoundToggle(&exit, Direction::Below);
 }
 
 void ButtonsPanelScene::addHomeSettingsButtons() {
-    const auto place = [this](Button& button, float shareOfWidth) {
+    Button& music = addMusicToggle(nullptr, Direction::TopCentre);
+    Button& sound = addSoundToggle(&music, Direction::Left);
+    Button& language = createControlButtonFileNamePrefixSelWithReferenceAndDirectionWithTextWithMenu(
+        Language, selectors.language, &music, Direction::Right);
+    const auto putInRow = [this](Button& button, float shareOfWidth) {
         moveButton(button, winSize.at({shareOfWidth, 7.f / 12}), winSize.height / 8);
     };
-    place(addMusicToggle(), 1.f / 3);
-    place(addControlButton(Language, selectors.language), 1.f / 2);
-    place(addSoundToggle(), 2.f / 3);
+    putInRow(music, 1.f / 3);
+    putInRow(language, 1.f / 2);
+    putInRow(sound, 2.f / 3);
 
     const auto languages = LanguageChangeLayer::create();
     languages->setVisible(false);
     addChild(languages, ContentZOrder, LanguagePanelTag);
 }
 
-Button& ButtonsPanelScene::addControlButton(const PanelButton& plan, const Selector& selector) {
+Button& ButtonsPanelScene::createControlButtonFileNamePrefixSelWithReferenceAndDirectionWithTextWithMenu(
+    const PanelButton& plan, const Selector& selector, const Node* reference, Direction direction) {
     const std::string picture = plan.localisedPicture ? getLocaleText_(plan.name) : plan.name;
     const auto button = Button::createWithFrames(picture + ".png");
     button->setClickCallback([this, selector](Widget& sender) { perform(selector, sender); });
-    addButton(button, plan);
+    addButton(button, plan, reference, direction);
     return *button;
 }
 
-Button& ButtonsPanelScene::addToggleButton(const PanelButton& plan, bool isEnabled, Widget::ClickCallback wrapper) {
+Button&
+ButtonsPanelScene::createToggleButtonFileNamePrefixIsEnabledSelWithReferenceAndDirectionWithTextSelWrappedWithMenu(
+    const PanelButton& plan, bool isEnabled, Widget::ClickCallback wrapper, const Node* reference,
+    Direction direction) {
     const std::string picture = plan.name;
     const auto toggle = Button::createWithFrames(picture + "_on.png", picture + "_off.png");
     toggle->setBrightStyle(styleFor(isEnabled));
     toggle->setClickCallback(std::move(wrapper));
-    addButton(toggle, plan);
+    addButton(toggle, plan, reference, direction);
     return *toggle;
 }
 
-Button& ButtonsPanelScene::addMusicToggle() {
-    return addToggleButton(Music, VantorelUtil::getSharedInstance()->isMusicEnabled(),
-                           [this](Widget&) { musicSelectorWrapped(); });
+Button& ButtonsPanelScene::addMusicToggle(const Node* reference, Direction direction) {
+    return createToggleButtonFileNamePrefixIsEnabledSelWithReferenceAndDirectionWithTextSelWrappedWithMenu(
+        Music, VantorelUtil::getSharedInstance()->isMusicEnabled(), [this](Widget&) { musicSelectorWrapped(); },
+        reference, direction);
 }
 
-Button& ButtonsPanelScene::addSoundToggle() {
-    return addToggleButton(Sound, VantorelUtil::getSharedInstance()->isSoundEnabled(),
-                           [this](Widget&) { soundSelectorWrapped(); });
+Button& ButtonsPanelScene::addSoundToggle(const Node* reference, Direction direction) {
+    return createToggleButtonFileNamePrefixIsEnabledSelWithReferenceAndDirectionWithTextSelWrappedWithMenu(
+        Sound, VantorelUtil::getSharedInstance()->isSoundEnabled(), [this](Widget&) { soundSelectorWrapped(); },
+        reference, direction);
 }
 
 void ButtonsPanelScene::musicSelectorWrapped() {
@@ -153,13 +165,19 @@ void ButtonsPanelScene::soundSelectorWrapped() {
     performWrappedSelectorSel(SoundButtonTag, selectors.sound, VantorelUtil::getSharedInstance()->isSoundEnabled());
 }
 
+void ButtonsPanelScene::languageSelectorWrapped() {
+    if (Node* button = container ? container->getChildByTag(LanguageButtonTag) : nullptr)
+        perform(selectors.language, *button);
+}
+
 void ButtonsPanelScene::performWrappedSelectorSel(int toggleTag, const Selector& selector, bool wasEnabled) {
     Button& toggle = *container->getChildByTag<Button>(toggleTag);
     toggle.setBrightStyle(styleFor(!wasEnabled));
     perform(selector, toggle);
 }
 
-void ButtonsPanelScene::addButton(const RefPtr<Button>& button, const PanelButton& plan) {
+void ButtonsPanelScene::addButton(const RefPtr<Button>& button, const PanelButton& plan, const Node* reference,
+                                  Direction direction) {
     button->setName(plan.name);
     scaleToHeight(*button, winSize.height / 6);
     setMinimumTouchSizeForTo(button.get(), MinimumTouchSize);
@@ -169,6 +187,7 @@ void ButtonsPanelScene::addButton(const RefPtr<Button>& button, const PanelButto
         Label::create(getLocaleText(plan.captionKey), FontUtil::buttonFont(), FontUtil::candyFontSize() * 1.5f);
     caption->setOpacity(CaptionOpacity);
     container->addChild(caption, 0, plan.tag + ButtonLabelTagOffset);
+    moveButton(*button, getPositionForWithReferenceWithDirection(*button, reference, direction), winSize.height / 6);
 }
 
 void ButtonsPanelScene::moveButton(Button& button, Vec2 position, float captionDrop) {

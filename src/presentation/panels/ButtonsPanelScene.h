@@ -35,33 +35,47 @@ public:
     /// The hand button closes this panel through the screen base, without the quit selector.
     void setupForHome(Selectors newSelectors, engine::RefCounted* newTarget);
 
+    void
+    setupQuitSelectorRestartSelectorSoundSelectorMusicSelectorHintsSelectorCreditSelectorRateUsSelectorTargetPanelMode(
+        Selectors newSelectors, engine::RefCounted* newTarget, ButtonsPanelMode mode);
+
     bool init() override;
     void onEnter() override;
     void onExit() override;
     std::string className() const override { return "ButtonsPanelScene"; }
 
+    // The buttons are built when the panel enters the scene, so set these before.
     const Selectors& getSelectors() const { return selectors; }
+    void setSelectors(Selectors value) { selectors = std::move(value); }
     engine::RefCounted* getTarget() const { return target.get(); }
+    void setTarget(engine::RefCounted* value) { target = value; }
     ButtonsPanelMode getPanelMode() const { return panelMode; }
+    void setPanelMode(ButtonsPanelMode value) { panelMode = value; }
 
     bool isLanguagePanelShown() const;
     /// Shows the flags in place of the buttons.
     void showLanguagePanel();
     /// Brings the buttons back, with captions in the language that may just have been chosen.
     void hideLanguagePanel();
+    /// Does what a tap on the language button does, if the panel has one.
+    void languageSelectorWrapped();
 
     engine::Vec2 getPositionForWithReferenceWithDirection(const engine::Node& button, const engine::Node* reference,
                                                           ButtonsPanelDirection direction) const;
 
 private:
-    void setup(Selectors newSelectors, engine::RefCounted* newTarget, ButtonsPanelMode mode);
     void addPauseMenuButtons();
     void addHomeSettingsButtons();
-    engine::Button& addControlButton(const PanelButton& plan, const Selector& selector);
-    engine::Button& addToggleButton(const PanelButton& plan, bool isEnabled, engine::Widget::ClickCallback wrapper);
-    engine::Button& addMusicToggle();
-    engine::Button& addSoundToggle();
-    void addButton(const engine::RefPtr<engine::Button>& button, const PanelButton& plan);
+    engine::Button& createControlButtonFileNamePrefixSelWithReferenceAndDirectionWithTextWithMenu(
+        const PanelButton& plan, const Selector& selector, const engine::Node* reference,
+        ButtonsPanelDirection direction);
+    engine::Button& createToggleButtonFileNamePrefixIsEnabledSelWithReferenceAndDirectionWithTextSelWrappedWithMenu(
+        const PanelButton& plan, bool isEnabled, engine::Widget::ClickCallback wrapper, const engine::Node* reference,
+        ButtonsPanelDirection direction);
+    engine::Button& addMusicToggle(const engine::Node* reference, ButtonsPanelDirection direction);
+    engine::Button& addSoundToggle(const engine::Node* reference, ButtonsPanelDirection direction);
+    void addButton(const engine::RefPtr<engine::Button>& button, const PanelButton& plan, const engine::Node* reference,
+                   ButtonsPanelDirection direction);
     void moveButton(engine::Button& button, engine::Vec2 position, float captionDrop);
     void musicSelectorWrapped();
     void soundSelectorWrapped();

@@ -4,6 +4,7 @@
 #include "level/LevelEvents.h"
 #include "level/draggable/Block.h"
 #include "level/draggable/FlyingWeight.h"
+#include "presentation/voice/VoiceLine.h"
 #include "presentation/voice/VoiceOverFactory.h"
 #include "shell/platform/CLSLOG.h"
 
@@ -23,11 +24,11 @@ void complain(int& attempts, const char* line) {
 
 const char* frozenLineFor(const UserInputObject* object) {
     if (dynamic_cast<const FlyingWeight*>(object))
-        return "FrozenBalloonsCannotBeDetached";
+        return VoiceLine::FrozenBalloons;
     if (dynamic_cast<const Weight*>(object))
-        return "FrozenWeightsCannotBeDetached";
+        return VoiceLine::FrozenWeights;
     if (dynamic_cast<const Block*>(object))
-        return "FrozenLogsCannotBeDetached";
+        return VoiceLine::FrozenLogs;
     return nullptr;
 }
 
@@ -41,12 +42,12 @@ RefPtr<VoiceCounter> VoiceCounter::create() {
 }
 
 void VoiceCounter::playOutOfScissors() {
-    complain(outOfScissorsCount, "You_are_out_of_scissors_1");
+    complain(outOfScissorsCount, VoiceLine::OutOfScissors);
     CLSLOG("Current Out OF Scissors value: %d", outOfScissorsCount);
 }
 
 void VoiceCounter::playOutOfGlue() {
-    complain(outOfGlueCount, "You_have_no_glue_left_1");
+    complain(outOfGlueCount, VoiceLine::OutOfGlue);
     CLSLOG("Current Out OF Glue value: %d", outOfGlueCount);
 }
 

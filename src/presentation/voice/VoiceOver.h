@@ -25,11 +25,12 @@ public:
     /// Of the lines that have not begun.
     float getTotalDuration() const;
 
-private:
     void playSound(float delay);
+    /// Starts the next line, or ends the voice-over when none is left.
     void playNextSound();
     void playNextSound(const VoiceOverDetail& line);
 
+private:
     std::optional<std::deque<VoiceOverDetail>> queue{std::in_place};
     int soundId = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
+#include "presentation/voice/VoiceLine.h"
 #include "shell/localisation/LocaleText.h"
 #include "shell/util/VantorelJson.h"
 #include "shell/util/VantorelUtil.h"
@@ -21,7 +22,6 @@ constexpr float TranslationMargin = 0.1f;
 constexpr int LastNumberLine = 200;
 constexpr int Hundred = 100;
 constexpr int Thousand = 1000;
-constexpr auto ThousandLine = "thousand";
 
 std::optional<VoiceOverFactory>& sharedFactory() {
     // Never destroyed, because a voice-over must not outlive the engine.
@@ -47,7 +47,7 @@ void appendNumber(std::vector<std::string>& lines, int number) {
     int rest = 0;
     if (number >= Thousand) {
         appendNumber(lines, number / Thousand);
-        lines.emplace_back(ThousandLine);
+        lines.emplace_back(VoiceLine::Thousand);
         rest = number % Thousand;
     } else {
         rest = number > LastNumberLine ? number % Hundred : 0;
@@ -105,7 +105,7 @@ RefPtr<VoiceOver> VoiceOverFactory::getVoiceOver(const std::vector<std::string>&
     for (const auto& name : names)
         if (!name.empty())
             for (const auto& line : linesFor(name))
-            voiceOver->addSound(getSoundFilename(line));
+                voiceOver->addSound(getSoundFilename(line));
     return voiceOver;
 }
 

@@ -65,6 +65,14 @@ IconWithText* IconWithText::init1(const std::string& newText, const std::string&
     return this;
 }
 
+void IconWithText::initializeControls() {
+    removeChildByName(LabelName);
+    removeChildByName(IconName);
+    initializeLabel();
+    initializeIcon();
+    setContentSize(iconSprite->getContentSize());
+}
+
 void IconWithText::initializeLabel() {
     label = Label::create(text, font.empty() ? SharedConstants::Font::PixelSplitterBold : font,
                           static_cast<float>(fontSize));

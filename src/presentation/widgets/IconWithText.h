@@ -50,6 +50,9 @@ public:
         return init2(newText, newFont, newFontSize, at, newTag, colour, newIcon, newIconPath);
     }
 
+    /// Builds the label and the icon anew from the stored values, and takes the icon's size.
+    void initializeControls();
+
     void onExit() override;
     void addToParentZ(engine::Node* newParent, int z) { newParent->addChild(this, z); }
     void removeFromParentAndCleanup(bool withCleanup);
@@ -87,6 +90,8 @@ public:
     virtual void touchMovedWithEvent(const engine::Touch& touch);
     bool doesTouchIcon(const engine::Touch& touch) const { return doesTouchIconAt(touch.location); }
     bool doesTouchIconAt(engine::Vec2 worldPoint) const;
+    /// The node has no area of its own; ask doesTouchIconAt().
+    bool hitTestWithWorldPos(engine::Vec2 /*worldPoint*/) const { return false; }
 
     // Layout
 
@@ -94,7 +99,7 @@ public:
     void setPosition(engine::Vec2 newPosition) override;
     /// Where the icon is.
     engine::Vec2 position() const;
-    engine::Vec2 getIconPosition() const { return iconPosition; }
+
     void setLabelOffset(engine::Vec2 offset);
     void setLabelPosition();
     virtual void updateIconPositionAndLabelPosition(engine::Vec2 newIconPosition, engine::Vec2 labelPosition);
@@ -118,15 +123,37 @@ public:
     void inflateDeflateFor(float duration);
     /// Runs one copy of the action on the label and another on the icon.
     void runActionOnChildren(const engine::RefPtr<engine::Action>& action);
+    void onRunActionOnChildren(const engine::RefPtr<engine::Action>& /*action*/) {}
+
+    // What the label and the icon are built from. A change shows after initializeControls().
 
     const std::string& getString() const { return text; }
+    void setString(std::string value) { text = std::move(value); }
     const std::string& getFont() const { return font; }
+    void setFont(std::string value) { font = std::move(value); }
     int getFontSize() const { return fontSize; }
+    void setFontSize(int value) { fontSize = value; }
     const std::string& getIcon() const { return icon; }
+    void setIcon(std::string value) { icon = std::move(value); }
     const std::string& getIconPath() const { return iconPath; }
+    void setIconPath(std::string value) { iconPath = std::move(value); }
+    engine::Vec2 getIconPosition() const { return iconPosition; }
+    void setIconPosition(engine::Vec2 value) { iconPosition = value; }
     const VantorelColor& getStrokeColor() const { return strokeColor; }
+    void setStrokeColor(VantorelColor value) { strokeColor = value; }
     float getStrokeWeight() const { return strokeWeight; }
+    void setStrokeWeight(float value) { strokeWeight = value; }
+
+    // Kept for callers; the button does not act on them.
+
+    const VantorelColor& getColorInner() const { return colorInner; }
+    void setColorInner(VantorelColor value) { colorInner = value; }
+    float getOriginalOverlayImageScale() const { return originalOverlayImageScale; }
+    void setOriginalOverlayImageScale(float value) { originalOverlayImageScale = value; }
+    bool getLocalEnabled() const { return localEnabled; }
+    void setLocalEnabled(bool value) { localEnabled = value; }
     bool getTouchIsMoving() const { return touchIsMoving; }
+    void setTouchIsMoving(bool value) { touchIsMoving = value; }
 
 protected:
     virtual void onVisibilityChanged(bool /*shown*/) {}
@@ -163,6 +190,9 @@ private:
     Selector touchSelector;
     ToggleSelector touchToggleSelector;
     engine::RefPtr<engine::RefCounted> argument;
+    VantorelColor colorInner;
+    float originalOverlayImageScale = 1;
+    bool localEnabled = false;
     bool enabled = true;
     bool touchIsMoving = false;
     bool disabledIconLookedUp = false;

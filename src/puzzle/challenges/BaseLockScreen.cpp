@@ -11,6 +11,7 @@
 #include "level/LevelEvents.h"
 #include "level/physics/PhysicsUtil.h"
 #include "presentation/panels/ControlsLayer.h"
+#include "presentation/voice/VoiceLine.h"
 #include "presentation/voice/VoiceOverFactory.h"
 #include "presentation/widgets/NumPad.h"
 #include "puzzle/challenges/ChallengeStyle.h"
@@ -130,7 +131,7 @@ void BaseLockScreen::renderEquations(int a, int b, int c, int d) {
 // From the puzzle to the question
 
 void BaseLockScreen::playEncouragementWords() {
-    constexpr std::array Lines{"Awesome", "ExcellentWork", "Fantastic"};
+    constexpr std::array Lines{VoiceLine::Awesome, VoiceLine::ExcellentWork, VoiceLine::Fantastic};
     const int pick = VantorelRandom::getSharedInstance()->randomBetweenAnd(0, Lines.size() - 1);
     VoiceOverFactory::getSharedInstance()->playVoiceOverIfNonePlaying({Lines.at(static_cast<std::size_t>(pick))});
 }
@@ -256,7 +257,8 @@ std::function<void()> BaseLockScreen::wrongOptionClickedCallback() {
 std::function<void()> BaseLockScreen::timerFinishedCallback() {
     return [this] {
         constexpr auto Pause = VoiceOverFactory::PauseLine;
-        VoiceOverFactory::getSharedInstance()->playVoiceOverIfNonePlaying({Pause, Pause, "OopsRanOutOfTime", Pause});
+        VoiceOverFactory::getSharedInstance()->playVoiceOverIfNonePlaying(
+            {Pause, Pause, VoiceLine::OopsOutOfTime, Pause});
         onWrongAnswer();
         CLSLOG("timer finished");
     };

@@ -5,6 +5,7 @@
 #include "engine/tilemap/TileMap.h"
 #include "level/builders/ConnectorBuilder.h"
 #include "level/builders/LevelBuilder.h"
+#include "presentation/voice/VoiceLine.h"
 #include "presentation/voice/VoiceOverFactory.h"
 #include "puzzle/challenges/ChallengeStyle.h"
 #include "puzzle/connectors/MovingTriangleConnector.h"
@@ -70,8 +71,7 @@ bool BridgingLockScene::addPlayableLayer() {
 void BridgingLockScene::onEnter() {
     BaseLockScreen::onEnter();
     VoiceOverFactory::getSharedInstance()
-        ->getVoiceOver(
-            {"Remember_to_move_the_log_to_make_numbers_friendly_1", MovingTriangleConnector::FriendlyNumbersLine})
+        ->getVoiceOver({VoiceLine::RememberToMoveTheLog, VoiceLine::FriendlyNumbers})
         ->play();
 }
 

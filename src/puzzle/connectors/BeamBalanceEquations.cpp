@@ -5,6 +5,7 @@
 #include "level/LevelConfiguration.h"
 #include "level/draggable/Weight.h"
 #include "level/objects/Chain.h"
+#include "presentation/voice/VoiceLine.h"
 #include "presentation/voice/VoiceOverFactory.h"
 #include "shell/localisation/FontUtil.h"
 #include "shell/localisation/LocalizationSystem.h"
@@ -45,7 +46,7 @@ std::string multiplied(float arm, const std::string& sum) {
 void buildEquationVO(const Values& values, Lines& lines) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0)
-            lines.emplace_back(values[i] > 0 ? "plus" : "minus");
+            lines.emplace_back(values[i] > 0 ? VoiceLine::Plus : VoiceLine::Minus);
         lines.push_back(std::to_string(std::abs(values[i])));
     }
 }
@@ -60,7 +61,7 @@ Lines getSpokenEquation(const Values& left, const Values& right) {
     }
     Lines lines;
     buildEquationVO(left, lines);
-    const char* word = left.size() == 1 || right.size() == 1 ? "equal to" : "isTheSameAs";
+    const char* word = left.size() == 1 || right.size() == 1 ? VoiceLine::EqualTo : VoiceLine::IsTheSameAs;
     lines.insert(lines.end(), {VoiceOverFactory::PauseLine, word, VoiceOverFactory::PauseLine});
     buildEquationVO(right, lines);
     return lines;

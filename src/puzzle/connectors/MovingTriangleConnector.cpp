@@ -4,6 +4,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "level/LevelConfiguration.h"
 #include "level/draggable/UserInputObject.h"
+#include "presentation/voice/VoiceLine.h"
 #include "presentation/voice/VoiceOverFactory.h"
 #include "puzzle/PuzzleEvents.h"
 #include "shell/platform/CLSLOG.h"
@@ -171,7 +172,7 @@ void MovingTriangleConnector::encourageFriendlySplit() {
 }
 
 void MovingTriangleConnector::playHelpVO() const {
-    voices().getVoiceOver({"Move_this_log_to_make_numbers_friendly_1", FriendlyNumbersLine})->play();
+    voices().getVoiceOver({VoiceLine::MoveThisLog, VoiceLine::FriendlyNumbers})->play();
 }
 
 void MovingTriangleConnector::removeTouches() {
@@ -291,10 +292,10 @@ void MovingTriangleConnector::setConnected(bool filled) {
     const std::string left = to_string(getDistanceLeft());
     const std::string right = to_string(getDistanceRight());
     if (isConnected())
-        speakEquation({left, "plus", right, pause, "equal to", pause, to_string(totalUnits), pause});
+        speakEquation({left, VoiceLine::Plus, right, pause, VoiceLine::EqualTo, pause, to_string(totalUnits), pause});
     else if ((leftFilled || rightFilled) && tossACoin())
-        speakEquation({to_string(initialLeftUnits), "plus", to_string(initialRightUnits), "isTheSameAs", left, "plus",
-                       right, pause});
+        speakEquation({to_string(initialLeftUnits), VoiceLine::Plus, to_string(initialRightUnits),
+                       VoiceLine::IsTheSameAs, left, VoiceLine::Plus, right, pause});
 }
 
 void MovingTriangleConnector::speakEquation(const std::vector<std::string>& lines) {

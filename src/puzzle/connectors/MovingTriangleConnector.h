@@ -11,7 +11,6 @@ class MovingTriangleConnector : public BlockGap {
 public:
     static constexpr int RightBarTag = 346;
     static constexpr int RightNumberBatTag = 348;
-    static constexpr auto FriendlyNumbersLine = "10 is a friendly number So is 20_1";
 
     /// The total is at least 1.
     static engine::RefPtr<MovingTriangleConnector> create(GameBoard* board, engine::Vec2 start, engine::Vec2 end,

@@ -1,5 +1,6 @@
 #include "screens/result/ResultMessage.h"
 
+#include "presentation/voice/VoiceLine.h"
 #include "screens/result/StarRule.h"
 #include "shell/localisation/LocaleText.h"
 #include "shell/util/VantorelRandom.h"
@@ -15,9 +16,15 @@ constexpr int Variants = 3;
 
 constexpr Entry MessagesByPraise[MostStars + 1][Variants] = {
     {{"str_try_again_prompt", ""}, {"str_lets_try_again", ""}, {"str_you_can_doit", ""}},
-    {{"str_was_closed", "ThatWasClose"}, {"str_whew", "Whew"}, {"str_good_work", "GoodWork"}},
-    {{"str_not_bad", "NotBad"}, {"str_you_doit", "YouDidIt"}, {"str_very_good_work", "VeryGoodWork"}},
-    {{"str_awesome", "Awesome"}, {"str_excellent_work", "ExcellentWork"}, {"str_fantastic", "Fantastic"}},
+    {{"str_was_closed", VoiceLine::ThatWasClose},
+     {"str_whew", VoiceLine::Whew},
+     {"str_good_work", VoiceLine::GoodWork}},
+    {{"str_not_bad", VoiceLine::NotBad},
+     {"str_you_doit", VoiceLine::YouDidIt},
+     {"str_very_good_work", VoiceLine::VeryGoodWork}},
+    {{"str_awesome", VoiceLine::Awesome},
+     {"str_excellent_work", VoiceLine::ExcellentWork},
+     {"str_fantastic", VoiceLine::Fantastic}},
 };
 
 /// Where a language has one text for two messages, it is always spoken as the first of them.

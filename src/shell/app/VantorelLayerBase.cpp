@@ -60,9 +60,13 @@ void scaleBackground(Sprite& sprite, BackgroundMode mode, Size window) {
 
 bool VantorelLayerBase::init() {
     CLSLOG("init happened");
+    __init();
+    return true;
+}
+
+void VantorelLayerBase::__init() {
     const Size window = controller().getWindowSize();
     winSize = {std::max(window.width, window.height), std::min(window.width, window.height)};
-    return true;
 }
 
 void VantorelLayerBase::onEnter() {

@@ -48,6 +48,7 @@ public:
 
     /// The window, with its longer side as the width.
     engine::Size getSzWin() const { return winSize; }
+    engine::Size contentSize() const { return winSize; }
     int topOverhead() const;
     int bottomOverhead() const;
 
@@ -172,10 +173,13 @@ public:
     virtual void toggleMusicStatus(engine::Node* /*sender*/, engine::TouchPhase) {}
     virtual engine::RefPtr<engine::Scene> getRestartScene() { return nullptr; }
     virtual bool initGameSender(bool /*firstTime*/, engine::Node* /*sender*/) { return true; }
+    bool __callGameInit4FirstTime() { return initGameSender(true, nullptr); }
     /// The picture of the hand button.
     virtual engine::RefPtr<engine::Button> intantiateBackButton() const;
 
 protected:
+    /// The step of init() that takes the window's size.
+    virtual void __init();
     void onActualPauseClicked();
     /// Takes the level out of the running scene, if it holds one.
     static void removeGameLayer();

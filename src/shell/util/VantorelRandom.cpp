@@ -48,6 +48,15 @@ int VantorelRandom::randomIntBetweenAndExcluding(int low, int high, int excluded
     return randomBetweenAndExcludingNumbers(low, high, {excluded});
 }
 
+int VantorelRandom::randomBetweenAndExcludingNumbers(float low, float high, const std::vector<int>& excluded) const {
+    return randomBetweenAndExcludingNumbers(static_cast<int>(low), static_cast<int>(high), excluded);
+}
+
+int VantorelRandom::randomBetweenAndExcluding(float low, float high, std::optional<float> excluded) const {
+    return randomBetweenAndExcludingNumbers(low, high,
+                                            excluded ? std::vector{static_cast<int>(*excluded)} : std::vector<int>{});
+}
+
 std::string VantorelRandom::generatePassword(int length) const {
     std::string password;
     for (int count = 0; count < length; ++count)

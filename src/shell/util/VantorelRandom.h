@@ -23,6 +23,10 @@ public:
     int randomBetweenAndExcluding(int low, int high, const std::string& excluded) const;
     int randomIntBetweenAndExcluding(int low, int high, int excluded) const;
 
+    // The same with reals, which are first cut towards zero.
+    int randomBetweenAndExcludingNumbers(float low, float high, const std::vector<int>& excluded) const;
+    int randomBetweenAndExcluding(float low, float high, std::optional<float> excluded) const;
+
     /// Letters and digits.
     std::string generatePassword(int length) const;
     /// 36 letters and digits, without hyphens.

@@ -27,6 +27,7 @@ public:
 
     using SkeletonCharacter::onAnimationCompletedOnTrack;
     using SkeletonCharacter::onEventRaisedOnTrackEvent;
+    using SkeletonCharacter::usesCentrePosition;
 
 private:
     void load(bool blinks) {
@@ -35,7 +36,7 @@ private:
                                             {"jump", false, AnimationType::HealthReaction, LifeStatus::Hurt},
                                             {"dab6", false, AnimationType::HealthReaction, LifeStatus::Finished},
                                             {"eating_candy", false, AnimationType::Surprise}};
-        for (const auto& [animation, always, type, status] : animations)
+        for (const auto& [animation, always, type, status, track] : animations)
             addAnimationWithCanAlwaysPlayWithAnimationTypeWithLifeStatus(animation, always, type, status);
         name = "yzupo";
         onAfterInit();
@@ -243,6 +244,18 @@ TEST_F(PhoneCharacterTest, TheContextDecidesTheHeightWhateverTheScaleWasBefore) 
         fighter->adjustScaleFor(context);
         EXPECT_NEAR(fighter->getCharacterNode()->getBoundingBox().size.height, height * 618 / 768, 0.01f);
     }
+}
+
+TEST_F(CharacterTest, ACharacterPlacedByItsFeetSinksALittleIntoTheGround) {
+    const auto fighter = staged(Fighter::create());
+    fighter->adjustScaleFor(Context::Game);
+    fighter->setPosition({100, 50});
+    EXPECT_EQ(fighter->getGroundPosition(), Vec2(100, 50));
+
+    fighter->usesCentrePosition = false;
+    fighter->setPosition({100, 50});
+    EXPECT_NEAR(fighter->getPosition().y, 50 + fighter->getScaledHeight() / 2 - 768 / 160.f, 0.01f);
+    EXPECT_EQ(fighter->getOriginPosition(), Vec2(100, 50));
 }
 
 } // namespace

@@ -127,6 +127,30 @@ TEST_F(PauseMenuTest, RestartWithoutACurrentLevelReturnsToTheRoot) {
     EXPECT_FALSE(controller().isPaused());
 }
 
+TEST_F(PauseMenuTest, ResumeWithNobodyLoggedInReturnsToTheRoot) {
+    Session::getSharedInstance()->terminateSession();
+    autoPause();
+    tapNamed("play");
+    EXPECT_EQ(controller().getSceneCount(), 1u);
+    EXPECT_FALSE(controller().isPaused());
+}
+
+TEST_F(PauseMenuTest, TheSwitchesStandBeneathResumeAndExit) {
+    autoPause();
+    const float sideways = 768 / 6.f + 1024 / 5.f;
+    const std::pair<const char*, Vec2> places[] = {{"play", {512, 512}},
+                                                   {"restart", {512 - sideways, 512}},
+                                                   {"exit", {512 + sideways, 512}},
+                                                   {"music", {512, 256}},
+                                                   {"sound", {512 + sideways, 256}}};
+    for (const auto& [name, place] : places) {
+        const Node& button = *findDescendant(scene(), name);
+        const Node& caption = *button.getParent()->getChildByTag(button.getTag() + ButtonLabelTagOffset);
+        EXPECT_NEAR(button.getPosition().distance(place), 0, 0.01f) << name;
+        EXPECT_NEAR(caption.getPosition().distance(place - Vec2{0, 128}), 0, 0.01f) << name;
+    }
+}
+
 TEST_F(PauseMenuTest, ASecondTitleReplacesTheFirst) {
     controls->addTitle("One");
     controls->addTitle("Two");

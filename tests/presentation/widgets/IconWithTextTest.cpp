@@ -1,5 +1,6 @@
 #include "presentation/widgets/IconWithText.h"
 
+#include "engine/io/FileUtils.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "support/GameTest.h"
@@ -95,6 +96,38 @@ TEST_F(IconWithTextTest, TwoColoursGiveWhiteOutlinedTextAndOneGivesPlainText) {
     EXPECT_EQ(outlined->getLabel()->getPaint().outlineWidth, 2);
     EXPECT_EQ(button->getLabel()->getTextColor(), Color::Black);
     EXPECT_EQ(button->getLabel()->getPaint().outlineWidth, 0);
+}
+
+TEST_F(IconWithTextTest, RebuiltControlsTakeThePlaceOfTheOldOnes) {
+    button->setString("Back");
+    button->setIcon("back");
+    button->setIconPosition(Elsewhere);
+    button->initializeControls();
+    EXPECT_EQ(button->getChildren().size(), 2u);
+    EXPECT_EQ(button->getLabel()->getString(), "Back");
+    EXPECT_EQ(button->getContentSize(), Sprite::createWithFrameName("back.png")->getContentSize());
+
+    tap(Centre);
+    tap(Elsewhere);
+    EXPECT_THAT(calls, ElementsAre("tap"));
+}
+
+TEST_F(IconWithTextTest, ADisabledPictureStandsInForTheIconUntilItIsEnabledAgain) {
+    const std::string picture = FileUtils::instance().read("icon.png").value();
+    dataDirectory.write("key.png", picture);
+    dataDirectory.write("key-disabled.png", picture);
+    button->setIcon("key");
+    button->setIconPath((dataDirectory.path() / "%s.png").string());
+    button->initializeControls();
+
+    for (const bool enabled : {false, true, false}) {
+        button->setEnabled(enabled);
+        ASSERT_NE(button->getDisabledIconSprite(), nullptr);
+        EXPECT_EQ(button->getIconSprite()->isVisible(), enabled);
+        EXPECT_EQ(button->getDisabledIconSprite()->isVisible(), !enabled);
+    }
+    EXPECT_EQ(button->getDisabledIconSprite()->getPosition(), Centre);
+    EXPECT_EQ(button->getChildren().size(), 3u);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "presentation/widgets/NumPad.h"
 #include "presentation/widgets/PageControl.h"
 #include "shell/localisation/FontUtil.h"
+#include "shell/localisation/LocaleText.h"
 #include "shell/util/VantorelColor.h"
 #include "support/GameTest.h"
 #include "support/Nodes.h"
@@ -164,6 +165,19 @@ TEST_F(WidgetsTest, AnUnderlinedLabelIsAsLargeAsItsCurrentText) {
     const float before = link->getContentSize().width;
     link->getLabel()->setString("no");
     EXPECT_LT(link->getContentSize().width, before / 2);
+}
+
+class BritishWidgetsTest : public GameTest {
+protected:
+    BritishWidgetsTest() : GameTest({.locale = "en_GB"}) {}
+};
+
+TEST_F(BritishWidgetsTest, TheGradeRowCountsYearsFromTheKindergarten) {
+    const auto row = show(GradeView::create());
+    row->initWithViewWithOffsetWithGrade({50, 400}, nullptr);
+    const auto& first = dynamic_cast<Button&>(*findDescendant(*row, "grade_0"));
+    EXPECT_EQ(first.getTitleLabel()->getString(), getLocaleText("str_year_1"));
+    EXPECT_EQ(row->getSelectEntityId(), 6);
 }
 
 } // namespace

@@ -6,11 +6,13 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/VideoPlayer.h"
+#include "host/MethodTable.h"
 #include "presentation/panels/ControlsLayer.h"
 #include "services/configuration/AppConfiguration.h"
 #include "shell/NodeTags.h"
 #include "shell/app/Display.h"
 #include "shell/app/VideoPlayerManager.h"
+#include "shell/platform/HostClasses.h"
 #include "shell/settings/Session.h"
 #include "support/GameTest.h"
 
@@ -157,6 +159,16 @@ TEST_F(AppControllerTest, TheBackgroundPausesALevelAndAFilm) {
     EXPECT_TRUE(film.playing);
     EXPECT_NE(scene().getChildByName(PauseMenuName), nullptr);
     VideoPlayerManager::getInstance()->setVideoPlayer(nullptr);
+}
+
+TEST_F(AppControllerTest, TheParentsAddressOutlastsALaunchOnlyInIndia) {
+    bootstrapDatabase();
+    for (const bool inIndia : {true, false}) {
+        host::addGetter(HostClass::AppDetails, "isUserCountryIndia", HostSignature::Bool, [=] { return inIndia; });
+        session.subscribeUserWithOffers("jo@example.org", true);
+        AppController().loadVantorelConfigurations();
+        EXPECT_EQ(session.getSubscriptionEmail(), inIndia ? "jo@example.org" : "");
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "presentation/widgets/IconWithText.h"
 #include "screens/gate/BaseParentalGateScene.h"
+#include "services/rating/EventLoggerCallback.h"
 #include "shell/NodeTags.h"
 #include "shell/SharedConstants.h"
 #include "support/GameTest.h"
@@ -157,6 +158,22 @@ TEST_F(VantorelLayerBaseTest, TheStoreOpensOnlyThroughOneGate) {
     passGate();
     EXPECT_TRUE(screen->getUserInteractionEnabled());
     EXPECT_THAT(openedUrls(), ElementsAre(testing::StartsWith("market://details?id=")));
+}
+
+TEST_F(VantorelLayerBaseTest, TheRatingFlowCompletesOnceWhetherOrNotItsGateIsPassed) {
+    using vantorel::rating::EventLoggerCallback;
+    int completions = 0;
+    EventLoggerCallback::getInstance([&] { ++completions; })->navigateToAppStoreForRating();
+    gate().handleExitButtonClicked();
+    EXPECT_EQ(completions, 1);
+    EXPECT_THAT(openedUrls(), IsEmpty());
+
+    EventLoggerCallback::getInstance([&] { ++completions; })->navigateToAppStoreForRating();
+    passGate();
+    EventLoggerCallback::getInstance()->onParentalGateFinished();
+    EXPECT_EQ(completions, 2);
+    EXPECT_THAT(openedUrls(), ElementsAre(testing::StartsWith("market://details?id=")));
+    EXPECT_TRUE(screen->isRunning());
 }
 
 TEST_F(VantorelLayerBaseTest, TheRatingPromptCarriesOnAfterEitherAnswer) {

@@ -17,9 +17,12 @@ using testing::IsEmpty;
 namespace {
 
 TEST(TextHelpersTest, LevelDataIsReadByItsDigits) {
-    const std::pair<const char*, int> cases[] = {{" 123\v", 123}, {"\f-7", -7},
-                                                 {"b-5", 5},      {"1x2", 12},
-                                                 {"#", 0},        {"", 0},
+    const std::pair<const char*, int> cases[] = {{" 123\v", 123},
+                                                 {"\f-7", -7},
+                                                 {"b-5", 5},
+                                                 {"1x2", 12},
+                                                 {"#", 0},
+                                                 {"", 0},
                                                  {"99999999999999999999999", std::numeric_limits<int>::max()}};
     for (const auto& [text, number] : cases)
         EXPECT_EQ(VantorelUtil::extractIntegerFromString(text), number) << text;
@@ -88,6 +91,7 @@ TEST(VantorelRandomTest, DrawsCoverTheRangeAndAvoidWhatIsExcluded) {
     EXPECT_THAT(outcomes([&] { return random.randomBetweenAnd(-3, 1); }), ElementsAre(0, 1));
     EXPECT_THAT(outcomes([&] { return random.randomBetweenAndExcludingNumbers(1, 4, {2, 4}); }), ElementsAre(1, 3));
     EXPECT_THAT(outcomes([&] { return random.randomBetweenAndExcluding(1, 3, "2"); }), ElementsAre(1, 3));
+    EXPECT_THAT(outcomes([&] { return random.randomBetweenAndExcluding(1.9f, 3.9f, 2.5f); }), ElementsAre(1, 3));
     EXPECT_EQ(random.randomIntBetweenAndExcluding(7, 7, 7), 7) << "gives up rather than drawing for ever";
     EXPECT_THAT(random.generateUUID(), testing::MatchesRegex("[a-zA-Z0-9]{36}"));
 }

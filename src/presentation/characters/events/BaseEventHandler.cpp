@@ -1,11 +1,14 @@
 #include "presentation/characters/events/BaseEventHandler.h"
 
+#include "engine/core/Controller.h"
 #include "presentation/characters/SkeletonCharacter.h"
 #include "shell/util/VantorelUtil.h"
 
 #include <algorithm>
 
 using namespace engine;
+
+BaseEventHandler::BaseEventHandler() : szWin(controller().getWindowSize()) {}
 
 void BaseEventHandler::setCharacter(SkeletonCharacter* owner) {
     character = owner;
@@ -47,4 +50,12 @@ void BaseEventHandler::performSelectorWithObjectAfterDelay(std::function<void()>
                                                            const SkeletonCharacter* runner, RefCounted* target) {
     if (runner)
         VantorelUtil::performSelectorWithObjectAfterDelay(std::move(selector), delay, runner->getRootNode(), target);
+}
+
+void BaseEventHandler::performSelectorWithObjectAfterDelay(std::function<void(RefCounted*)> selector,
+                                                           RefPtr<RefCounted> object, float delay,
+                                                           const SkeletonCharacter* runner, RefCounted* target) {
+    if (runner)
+        VantorelUtil::performSelectorWithObjectAfterDelay(std::move(selector), std::move(object), delay,
+                                                          runner->getRootNode(), target);
 }

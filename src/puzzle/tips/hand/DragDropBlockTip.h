@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/voice/VoiceLine.h"
 #include "puzzle/tips/hand/DragDropTip.h"
 
 /// Drags the first block into the leftmost open gap, or joins two blocks.
@@ -9,5 +10,5 @@ public:
 
 private:
     engine::Node* findDragged(const engine::Node& level) const override;
-    const char* getLine(const engine::Node& /*target*/) const override { return "Drag it over there_1"; }
+    const char* getLine(const engine::Node& /*target*/) const override { return VoiceLine::DragItOverThere; }
 };

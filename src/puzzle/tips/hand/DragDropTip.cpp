@@ -1,6 +1,7 @@
 #include "puzzle/tips/hand/DragDropTip.h"
 
 #include "engine/core/NotificationCenter.h"
+#include "presentation/voice/VoiceLine.h"
 #include "puzzle/connectors/Connector.h"
 #include "puzzle/tips/TipsFormat.h"
 #include "puzzle/tips/hand/Gesture.h"
@@ -51,7 +52,7 @@ void DragDropTip::show() {
     }
 
     const bool joining = getDragNodeTag() == getDropNodeTag();
-    sayNowAndThen(joining ? "join them" : getLine(*target));
+    sayNowAndThen(joining ? VoiceLine::JoinThem : getLine(*target));
     if (joining && target->getPosition().x > dragged->getPosition().x)
         std::swap(dragged, target);
     dragged->setZOrder(DraggedZOrder);

@@ -4,6 +4,7 @@
 #include "level/draggable/UserInputObjectRestingFloor.h"
 #include "level/objects/Chain.h"
 #include "level/objects/ChainLink.h"
+#include "presentation/voice/VoiceLine.h"
 #include "puzzle/connectors/BeamBalanceConnector.h"
 #include "puzzle/tips/TipsFormat.h"
 #include "puzzle/tips/hand/Leftmost.h"
@@ -42,8 +43,8 @@ bool DragDropWeightTip::isCorrectWeight(const Node& node) const {
 }
 
 Node* DragDropWeightTip::findDragged(const Node& level) const {
-    return findLeftmost(level,
-                        [this](const Node& node) { return node.getTag() == getDragNodeTag() && isCorrectWeight(node); });
+    return findLeftmost(
+        level, [this](const Node& node) { return node.getTag() == getDragNodeTag() && isCorrectWeight(node); });
 }
 
 Node* DragDropWeightTip::findTarget(Node& level, const Node& dragged) {
@@ -80,5 +81,5 @@ Node* DragDropWeightTip::placeMarker(Node& level) {
 }
 
 const char* DragDropWeightTip::getLine(const Node& target) const {
-    return marker == &target ? "RemoveThisWeight" : "AddThisWeight";
+    return marker == &target ? VoiceLine::RemoveThisWeight : VoiceLine::AddThisWeight;
 }

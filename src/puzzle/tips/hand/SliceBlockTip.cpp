@@ -6,6 +6,7 @@
 #include "level/draggable/Block.h"
 #include "level/overlays/Mask.h"
 #include "level/overlays/SwipeTrail.h"
+#include "presentation/voice/VoiceLine.h"
 #include "puzzle/tips/hand/Gesture.h"
 #include "shell/NodeTags.h"
 
@@ -109,7 +110,7 @@ void SliceBlockTip::resetTrail() {
     block->removeChildByTag(SliceStreakTag);
     block->addChild(createSwipeTrail(), TrailZOrder, SliceStreakTag);
     if (++trailCycles % CyclesPerReminder == 0)
-        say({"cut here"});
+        say({VoiceLine::CutHere});
 }
 
 void SliceBlockTip::stepTrail() {

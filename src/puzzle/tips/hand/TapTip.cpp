@@ -1,5 +1,6 @@
 #include "puzzle/tips/hand/TapTip.h"
 
+#include "presentation/voice/VoiceLine.h"
 #include "puzzle/tips/hand/Gesture.h"
 #include "shell/NodeTags.h"
 
@@ -37,7 +38,7 @@ Vec2 TapTip::getFingertip(const Node& node) const {
 }
 
 void TapTip::show() {
-    sayNowAndThen("Tap here_1");
+    sayNowAndThen(VoiceLine::TapHere);
     showMask(getGesture()->getRootNode()->getParent());
     revealHand(Gesture::TapAnimation, true);
 }

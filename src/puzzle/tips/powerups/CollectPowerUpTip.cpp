@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/NotificationCenter.h"
+#include "presentation/voice/VoiceLine.h"
 #include "presentation/voice/VoiceOverFactory.h"
 #include "puzzle/PuzzleEvents.h"
 #include "puzzle/powerups/BasePowerUp.h"
@@ -16,7 +17,8 @@ void CollectPowerUpTip::start() {
 
 void CollectPowerUpTip::highlightPowerUp(RefCounted* payload) {
     const auto pause = VoiceOverFactory::PauseLine;
-    const float seconds = prepareVoice({"Look here_1", "you found some help", pause, getLines().whatItDoes, pause});
+    const float seconds =
+        prepareVoice({VoiceLine::LookHere, VoiceLine::FoundSomeHelp, pause, getLines().whatItDoes, pause});
     const auto showcase = [this, powerUp = WeakPtr(dynamic_cast<BasePowerUp*>(payload))] {
         playPreparedVoice();
         if (powerUp)

@@ -1,5 +1,6 @@
 #include "puzzle/tips/powerups/PowerUpTip.h"
 
+#include "presentation/voice/VoiceLine.h"
 #include "puzzle/tips/TipsFormat.h"
 #include "shell/NodeTags.h"
 
@@ -10,10 +11,10 @@ int PowerUpTip::getPowerUpTag() const {
 PowerUpTip::Lines PowerUpTip::getLines() const {
     switch (getPowerUpTag()) {
     case GlueIconTag:
-        return {"Glue helps you join blocks_1", "How_many_times_you_can_glue_the_logs_1"};
+        return {VoiceLine::GlueJoins, VoiceLine::HowManyJoins};
     case BalloonIconTag:
-        return {"balloons_help_you_put_out_the_fire", "you_have_limited_balloons_use_them_wisely"};
+        return {VoiceLine::BalloonsPutOutFire, VoiceLine::HowManyBalloons};
     default:
-        return {"scissors help you cut blocks_1", "How_many_times_you_can_cut_the_logs_1"};
+        return {VoiceLine::ScissorsCut, VoiceLine::HowManyCuts};
     }
 }
