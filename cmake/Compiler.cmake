@@ -17,6 +17,10 @@ if(PIVOT_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(PIVOT_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Gives `result` every C++ source beneath the given folders, so that a new file needs no entry in any list.
 function(sources_under result)
     list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)

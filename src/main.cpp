@@ -1,5 +1,6 @@
 #include "host/CommandLine.h"
 #include "host/Host.h"
+#include "host/alerts/FailureMessage.h"
 
 #include <iostream>
 
@@ -13,6 +14,7 @@ host::ExitCode play(const host::Options& options) {
         return host::ExitCode::Success;
     } catch (const std::exception& error) {
         std::cerr << host::ProgramName << ": " << error.what() << '\n';
+        host::showFailure(error);
         return host::ExitCode::Failure;
     }
 }

@@ -1,8 +1,10 @@
 # Shared by ./play and ./check, which source it from the project's root.
 
+# install_missing_packages [FURTHER_PACKAGE...]
 install_missing_packages() {
     local packages missing=() package
     mapfile -t packages < <(grep -v -e '^#' -e '^$' tools/packages.txt)
+    packages+=("$@")
     if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
         echo "This is not Debian. The build needs what Debian 12 calls: ${packages[*]}" >&2
         return

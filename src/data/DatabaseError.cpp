@@ -10,3 +10,8 @@ DatabaseError::DatabaseError(int code, const std::string& path, const std::strin
 bool DatabaseError::isRefusedStatement() const {
     return resultCode == SQLITE_ERROR;
 }
+
+bool DatabaseError::isDiskFailure() const {
+    return resultCode == SQLITE_FULL || resultCode == SQLITE_READONLY || resultCode == SQLITE_IOERR ||
+           resultCode == SQLITE_CANTOPEN;
+}

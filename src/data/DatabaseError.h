@@ -12,6 +12,8 @@ public:
     int getResultCode() const { return resultCode; }
     /// Whether the statement did not fit the schema, as opposed to the file or the disk failing.
     bool isRefusedStatement() const;
+    /// Whether the disk is full, write-protected or failing, as opposed to the file being damaged.
+    bool isDiskFailure() const;
 
 private:
     int resultCode;

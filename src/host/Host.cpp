@@ -20,6 +20,8 @@
 #include "host/device/SystemLocale.h"
 #include "host/storage/Stores.h"
 #include "shell/app/AppController.h"
+#include "shell/localisation/LocaleText.h"
+#include "shell/platform/NativeAlert.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -76,9 +78,11 @@ Host::Host(const Options& options) : dataFolder(options.dataDirectory), analytic
     alerts.addHostMethods();
     localeDownloader.addHostMethods();
     worksheetDownloader.addHostMethods();
+    KeyValueStore::setFailureWatcher([this] { warnThatSavingFailed(); });
 }
 
 Host::~Host() {
+    KeyValueStore::setFailureWatcher(nullptr);
     try {
         controller().shutDown();
     } catch (const std::exception& error) {
@@ -144,6 +148,17 @@ void Host::addApplicationMethods() {
     // The address stays on this machine, where the game has stored it, so there is no server to wait for.
     addTextSink(HostClass::EmailReports, "registerEmail", [](const std::string&) {
         controller().getScheduler().runOnMainThread([] { notifications().post(HostNotification::EmailRegistered); });
+    });
+}
+
+void Host::warnThatSavingFailed() {
+    // Not now, since the launch may not yet have laid out the screen or chosen the language.
+    controller().getScheduler().runOnMainThread([this] {
+        // Once is enough: the game can go on, and every later change tries again.
+        if (std::exchange(warnedOfSaving, true))
+            return;
+        NativeAlert::show(getLocaleText("str_not_saved_title"), getLocaleText("str_not_saved_message"),
+                          getLocaleText("str_ok"));
     });
 }
 

@@ -50,6 +50,7 @@ public:
 private:
     Screen openDisplay(const Options& options);
     void addApplicationMethods();
+    void warnThatSavingFailed();
     void navigateToHome();
 
     DataFolder dataFolder;
@@ -61,6 +62,7 @@ private:
     std::unique_ptr<engine::RecordingView> view;
     std::unique_ptr<engine::Application> application;
     bool inBackground = false;
+    bool warnedOfSaving = false;
 };
 
 } // namespace host

@@ -1,10 +1,7 @@
 #include "data/DataTest.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Files.h"
-
-#include <sys/resource.h>
-
-#include <csignal>
+#include "support/FailingDisk.h"
 
 using namespace engine;
 using namespace testing;
@@ -67,15 +64,10 @@ TEST_F(Bootstrap, AMissingOrDamagedSeedLeavesNoFile) {
 }
 
 TEST_F(Bootstrap, AFullDiskLeavesNoFileAndTheNextLaunchWorks) {
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{PageSize, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-
-    setrlimit(RLIMIT_FSIZE, &full);
-    expectRefusal();
-    setrlimit(RLIMIT_FSIZE, &usual);
-
+    {
+        const support::FullDisk full(PageSize);
+        expectRefusal();
+    }
     EXPECT_THAT(files::list(writable.path()), IsEmpty());
     EXPECT_NO_THROW(open());
 }

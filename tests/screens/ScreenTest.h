@@ -45,10 +45,7 @@ inline std::string textOf(std::string_view name) {
 }
 
 inline engine::Vec2 centreOf(std::string_view name) {
-    engine::Node* node = &named(name);
-    if (const auto* icon = dynamic_cast<IconWithText*>(node))
-        return icon->convertToWorldSpace(icon->position());
-    return support::centreOf(*node);
+    return support::centreOf(named(name));
 }
 
 inline void tap(std::string_view name) {

@@ -3,6 +3,7 @@
 #include "engine/core/Controller.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "presentation/widgets/IconWithText.h"
 #include "support/Gestures.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,8 @@ Node* findText(const Node& root, std::string_view text) {
 }
 
 Vec2 centreOf(const Node& node) {
+    if (const auto* button = dynamic_cast<const IconWithText*>(&node))
+        return button->convertToWorldSpace(button->position());
     return node.convertToWorldSpace(node.getContentSize().centre());
 }
 

@@ -27,7 +27,7 @@ public:
     void bind(const std::string& value);
     template <class... Types>
     void bind(const std::variant<Types...>& value) {
-        std::visit([this](const auto& held) { bind(held); }, value);
+        std::visit([this](const auto& held) { this->bind(held); }, value);
     }
     template <class Value>
     void bind(const std::vector<Value>& values) {

@@ -8,6 +8,8 @@ namespace engine {
 
 namespace {
 
+std::function<void()> failureWatcher;
+
 /// What the file holds, which is no values if it is absent or was damaged. Nothing if it has contents that could be
 /// neither read nor kept aside, and so must not be written over.
 std::optional<Json> readStoredValues(const std::string& path) {
@@ -86,8 +88,18 @@ void KeyValueStore::remove(std::string_view key) {
 }
 
 bool KeyValueStore::flush() {
-    if (path.empty() || changes.empty())
+    if (path.empty() || changes.empty() || writeChanges())
         return true;
+    if (failureWatcher)
+        failureWatcher();
+    return false;
+}
+
+void KeyValueStore::setFailureWatcher(std::function<void()> watcher) {
+    failureWatcher = std::move(watcher);
+}
+
+bool KeyValueStore::writeChanges() {
     const auto stored = readStoredValues(path);
     if (!stored)
         return false;

@@ -3,6 +3,7 @@
 #include "engine/io/Json.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,11 +38,14 @@ public:
     /// False, with the reason in the log, if the file could not be written. It then has its old contents, and the
     /// changes wait for the next flush.
     bool flush();
+    /// The watcher is called inside every flush, of any store, that fails.
+    static void setFailureWatcher(std::function<void()> watcher);
 
     /// Takes in what another program has written. Changes that are not yet flushed stay.
     void reload();
 
 private:
+    bool writeChanges();
     void change(std::string_view key, Json value);
     void takeIn(const Json& stored);
 

@@ -185,22 +185,24 @@ const char* tCompiledRegex::search(const char* text, std::int32_t* length) const
     const int first = firstAtomOf(pattern);
     const bool anchored = first > 0;
     const char* textEnd = text + std::strlen(text);
+    Known known;
     for (const char* start = text; start < textEnd && (start == text || !anchored); ++start) {
-        if (const int matched = matchSequence(first, patternLength, start); matched > 0) {
+        if (const int matched = matchSequence(first, patternLength, start, known); matched > 0) {
             *length = matched;
             return start;
         }
     }
-    *length = matchSequence(first, patternLength, textEnd);
+    *length = matchSequence(first, patternLength, textEnd, known);
     return *length == NoMatch ? nullptr : textEnd;
 }
 
-int tCompiledRegex::matchSequence(int from, int to, const char* text) const {
+int tCompiledRegex::matchSequence(int from, int to, const char* text, Known& known) const {
     int total = 0;
     for (int atom = from; atom < to; atom += next[atom]) {
         const int following = atom + next[atom];
         const bool repeated = following < to && isOneOf(Quantifiers, pattern[following]);
-        const int matched = repeated ? matchRepetition(atom, to, text + total) : matchAtom(atom, text + total);
+        const int matched =
+            repeated ? matchRepetition(atom, to, text + total, known) : matchAtom(atom, text + total, known);
         if (matched == NoMatch)
             return NoMatch;
         total += matched;
@@ -211,35 +213,39 @@ int tCompiledRegex::matchSequence(int from, int to, const char* text) const {
 }
 
 /// Matches the rest of the sequence too, after as many repetitions as still allow that.
-int tCompiledRegex::matchRepetition(int atom, int to, const char* text) const {
+int tCompiledRegex::matchRepetition(int atom, int to, const char* text, Known& known) const {
+    if (const auto found = known[atom].find(text); found != known[atom].end())
+        return found->second;
     const int quantifier = atom + next[atom];
     const Bounds bounds = readBounds({pattern + quantifier, next[quantifier]});
     int best = NoMatch;
     int consumed = 0;
     for (int count = 0;; ++count) {
-        const int matched = count < bounds.most && text[consumed] != '\0' ? matchAtom(atom, text + consumed) : NoMatch;
+        const int matched =
+            count < bounds.most && text[consumed] != '\0' ? matchAtom(atom, text + consumed, known) : NoMatch;
         // An empty repetition could be made any number of times, so it meets the lower bound and ends the loop.
         if (count >= bounds.least || matched == 0) {
-            if (const int rest = matchSequence(quantifier + next[quantifier], to, text + consumed); rest != NoMatch)
+            if (const int rest = matchSequence(quantifier + next[quantifier], to, text + consumed, known);
+                rest != NoMatch)
                 best = consumed + rest;
         }
         if (matched <= 0)
-            return best;
+            return known[atom][text] = best;
         consumed += matched;
     }
 }
 
-int tCompiledRegex::matchAtom(int atom, const char* text) const {
+int tCompiledRegex::matchAtom(int atom, const char* text, Known& known) const {
     if (pattern[atom] == '(')
-        return matchGroup(atom, text);
+        return matchGroup(atom, text, known);
     return *text != '\0' && matchesByte({pattern + atom, next[atom]}, *text) ? 1 : NoMatch;
 }
 
-int tCompiledRegex::matchGroup(int group, const char* text) const {
+int tCompiledRegex::matchGroup(int group, const char* text, Known& known) const {
     const int closer = group + next[group] - 1;
     for (int link = group; link < closer;) {
         const int nextLink = link + alternative[link] - 1;
-        if (const int matched = matchSequence(link + 1, nextLink, text); matched != NoMatch)
+        if (const int matched = matchSequence(link + 1, nextLink, text, known); matched != NoMatch)
             return matched;
         link = nextLink;
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 
 /// A small backtracking pattern matcher over bytes.
 ///
@@ -25,15 +26,18 @@ public:
 
 private:
     using Offsets = std::array<std::uint8_t, 256>;
+    /// What each repetition came to at each place of the text. Working that out anew for every way of getting there
+    /// would take exponential time.
+    using Known = std::array<std::unordered_map<const char*, int>, 256>;
 
     void fillNextOffsets();
     bool linkSequence(int from, int to, int group);
 
     // Each takes places in the pattern and a place in the text, and answers the bytes matched or NoMatch.
-    int matchSequence(int from, int to, const char* text) const;
-    int matchRepetition(int atom, int to, const char* text) const;
-    int matchAtom(int atom, const char* text) const;
-    int matchGroup(int group, const char* text) const;
+    int matchSequence(int from, int to, const char* text, Known& known) const;
+    int matchRepetition(int atom, int to, const char* text, Known& known) const;
+    int matchAtom(int atom, const char* text, Known& known) const;
+    int matchGroup(int group, const char* text, Known& known) const;
 
     const char* pattern = nullptr;
     int patternLength = 0;

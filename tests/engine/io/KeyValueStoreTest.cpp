@@ -3,32 +3,14 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
+#include "support/FailingDisk.h"
 #include "support/TemporaryDirectory.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
-
 using namespace engine;
 using namespace testing;
 
 namespace {
-
-/// While this lives, a write fails once its file is a few bytes long.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit tiny{4, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual); }
-
-private:
-    rlimit usual{};
-};
 
 class KeyValueStoreTest : public Test {
 protected:
@@ -82,7 +64,7 @@ TEST_F(KeyValueStoreTest, AFailedWriteLeavesTheOldFileAndIsTriedAgain) {
     KeyValueStore store(path);
     store.setInt("runs", 2);
     const bool flushed = [&] {
-        const FullDisk fullDisk;
+        const support::FullDisk fullDisk;
         return store.flush();
     }();
     EXPECT_FALSE(flushed);

@@ -39,6 +39,14 @@ TEST(CompiledRegexTest, MatchesBytesSetsAndClasses) {
                    {"\\a\\h\\x", "1a_b2f", 3, 3}});
 }
 
+TEST(CompiledRegexTest, ManyRepetitionsInARowComeToAnEnd) {
+    std::string pattern;
+    for (int count = 0; count < 40; ++count)
+        pattern += ".*";
+    const std::string text(80, 'a');
+    expectMatches({{pattern.c_str(), text.c_str(), 0, 80}, {(pattern + 'b').c_str(), text.c_str(), -1, -1}});
+}
+
 TEST(CompiledRegexTest, RepeatsGreedilyAndGivesBackForWhatFollows) {
     expectMatches({{"a+b", "xaab", 1, 3},
                    {"a.*b", "axbxbx", 0, 5},
@@ -69,9 +77,9 @@ TEST(CompiledRegexTest, AnEmptyRepetitionStops) {
 TEST(CompiledRegexTest, RefusesWhatItsTablesCannotDescribe) {
     using std::string;
     const string longGroup = "(" + string(254, 'a') + ")";
-    for (const string& pattern : std::initializer_list<string>{"(a", "[a", "a{2", "a)", "a]", "a}", "a|b", "a\\", "*a",
-                                                               "a**", "(|+)", "a{3,2}", "([)]", string(257, 'a'),
-                                                               longGroup}) {
+    for (const string& pattern :
+         std::initializer_list<string>{"(a", "[a", "a{2", "a)", "a]", "a}", "a|b", "a\\", "*a", "a**", "(|+)", "a{3,2}",
+                                       "([)]", string(257, 'a'), longGroup}) {
         SCOPED_TRACE(pattern);
         tCompiledRegex regex;
         regex.compile("a");
