@@ -13,4 +13,6 @@ inline constexpr const char* GreenButtonFrame = "green_button.png";
 /// A nine-patch.
 inline constexpr const char* TextField = "Assets/image/vantorel/buttons/text_field.9.png";
 inline constexpr const char* WaterNozzle = "Game-Assets/image/vantorel/levelObjects/water_nozzel.png";
+inline constexpr const char* OrangeBar = "Game-Assets/image/vantorel/levelObjects/OrangeBar.png";
+inline constexpr const char* BackArrow = "Assets/image/vantorel/report/back.png";
 } // namespace SharedPictures

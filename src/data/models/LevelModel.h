@@ -10,7 +10,7 @@ public:
     static engine::RefPtr<LevelModel> create();
 
     /// Takes the columns in table order. The name is a text key; the model keeps its text in the current language.
-    void setValues(int id, std::string newName, std::string newCode, std::string newType, std::string newJsonFile,
+    void setValues(int id, const std::string& newName, std::string newCode, std::string newType, std::string newJsonFile,
                    int newSequence);
 
     const std::string& getName() const { return name; }

@@ -29,6 +29,7 @@ public:
 
     ModelList<Model> findByObjectIds(const std::set<std::string>& objectIds) override {
         std::vector<int> ids;
+        ids.reserve(objectIds.size());
         for (const std::string& objectId : objectIds)
             ids.push_back(engine::leadingNumber<int>(objectId));
         return findByEntityIds(ids);

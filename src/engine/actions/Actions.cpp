@@ -106,11 +106,6 @@ RefPtr<Action> scaleBy(float seconds, float factor) {
     return tween(seconds, [=](Node& node) { return scaling(node, Vec2{node.getScaleX(), node.getScaleY()} * factor); });
 }
 
-RefPtr<Action> rotateTo(float seconds, float degrees) {
-    return tween(seconds,
-                 [=](Node& node) { return turning(node, std::remainder(degrees - node.getRotation(), 360.f)); });
-}
-
 RefPtr<Action> rotateBy(float seconds, float degrees) {
     return tween(seconds, [=](Node& node) { return turning(node, degrees); });
 }

@@ -37,8 +37,6 @@ RefPtr<Action> jumpTo(float seconds, Vec2 position, float height, int jumps);
 RefPtr<Action> scaleTo(float seconds, float scale);
 RefPtr<Action> scaleTo(float seconds, float scaleX, float scaleY);
 RefPtr<Action> scaleBy(float seconds, float factor);
-/// The shorter way round.
-RefPtr<Action> rotateTo(float seconds, float degrees);
 RefPtr<Action> rotateBy(float seconds, float degrees);
 RefPtr<Action> fadeTo(float seconds, std::uint8_t opacity);
 RefPtr<Action> fadeIn(float seconds);

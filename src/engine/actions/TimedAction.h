@@ -14,7 +14,6 @@ public:
     bool isDone() const override { return done; }
 
     float getDuration() const { return duration; }
-    float getElapsed() const { return elapsed; }
 
 protected:
     /// The last call has exactly 1; with a duration of 0 it is the only one.

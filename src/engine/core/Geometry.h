@@ -53,7 +53,6 @@ constexpr Vec2 Bottom{0.5f, 0};
 constexpr Vec2 Left{0, 0.5f};
 constexpr Vec2 Middle{0.5f, 0.5f};
 constexpr Vec2 Right{1, 0.5f};
-constexpr Vec2 TopLeft{0, 1};
 constexpr Vec2 Top{0.5f, 1};
 constexpr Vec2 TopRight{1, 1};
 } // namespace anchor

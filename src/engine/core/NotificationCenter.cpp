@@ -28,6 +28,7 @@ void NotificationCenter::post(std::string_view name, const RefPtr<RefCounted>& p
     const auto found = observersByName.find(name);
     if (found == observersByName.end())
         return;
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): an observer may drop the poster's reference.
     const RefPtr<RefCounted> heldPayload = payload;
     for (const auto& observer : Observers(found->second))
         if (const auto owner = observer->owner.lock())

@@ -1,5 +1,6 @@
 #include "engine/core/Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <optional>
@@ -73,6 +74,23 @@ std::string encode(std::u32string_view characters) {
         append(text, character);
     }
     return text;
+}
+
+bool startsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & ~TailBits) != TailMark;
+}
+
+std::size_t nextCharacter(std::string_view text, std::size_t at) {
+    do
+        ++at;
+    while (at < text.size() && !startsCharacter(text[at]));
+    return std::min(at, text.size());
+}
+
+std::size_t previousCharacter(std::string_view text, std::size_t at) {
+    while (at > 0 && !startsCharacter(text[--at])) {
+    }
+    return at;
 }
 
 } // namespace engine::utf8

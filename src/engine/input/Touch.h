@@ -9,8 +9,6 @@ struct Touch {
     Vec2 location;
     Vec2 previousLocation;
     Vec2 startLocation;
-
-    Vec2 delta() const { return location - previousLocation; }
 };
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };

@@ -55,10 +55,6 @@ std::int64_t KeyValueStore::getInt64(std::string_view key, std::int64_t fallback
     return value.isNumber() ? value.asInt64() : fallback;
 }
 
-double KeyValueStore::getDouble(std::string_view key, double fallback) const {
-    return values[key].doubleOr(fallback);
-}
-
 std::string KeyValueStore::getString(std::string_view key, std::string_view fallback) const {
     return values[key].stringOr(fallback);
 }
@@ -72,10 +68,6 @@ void KeyValueStore::setInt(std::string_view key, int value) {
 }
 
 void KeyValueStore::setInt64(std::string_view key, std::int64_t value) {
-    change(key, value);
-}
-
-void KeyValueStore::setDouble(std::string_view key, double value) {
     change(key, value);
 }
 

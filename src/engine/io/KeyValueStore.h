@@ -25,13 +25,11 @@ public:
     bool getBool(std::string_view key, bool fallback = false) const;
     int getInt(std::string_view key, int fallback = 0) const;
     std::int64_t getInt64(std::string_view key, std::int64_t fallback = 0) const;
-    double getDouble(std::string_view key, double fallback = 0) const;
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
 
     void setBool(std::string_view key, bool value);
     void setInt(std::string_view key, int value);
     void setInt64(std::string_view key, std::int64_t value);
-    void setDouble(std::string_view key, double value);
     void setString(std::string_view key, std::string_view value);
     void remove(std::string_view key);
 

@@ -24,4 +24,5 @@ private:
 } // namespace engine
 
 /// In a class derived from SharedLibrary, declares the member `name` for the function `prefix_name`.
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is the name being declared.
 #define LIBRARY_FUNCTION(prefix, name) decltype(&::prefix##_##name) name = find<decltype(name)>(#prefix "_" #name)

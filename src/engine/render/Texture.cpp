@@ -85,13 +85,9 @@ PixelSize Texture::getPixelSize() const {
     return isValid() ? getBounds().size() : PixelSize{1, 1};
 }
 
-Size Texture::getContentSize() const {
-    return pixelsToPoints(getPixelSize());
-}
-
 PixelSize Texture::getFinestSize(const PixelRect& region) const {
     // Resampling enlarges without smoothing; it is the graphics device that smooths.
-    return smooth ? region.size() : PixelSize{MaxRenderedSide, MaxRenderedSide};
+    return region.size();
 }
 
 Bitmap Texture::render(const PixelRect& region, PixelSize size) {

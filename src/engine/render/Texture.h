@@ -23,12 +23,7 @@ public:
     const std::string& getFullPath() const { return fullPath; }
     /// 1 × 1 for the empty texture, so that it is safe to divide by.
     PixelSize getPixelSize() const;
-    /// In points: the pixel size divided by the content scale factor.
-    Size getContentSize() const;
 
-    /// Without smoothing, an enlarged picture shows its pixels as squares.
-    void setSmooth(bool value) { smooth = value; }
-    bool isSmooth() const { return smooth; }
 
     PixelSize getFinestSize(const PixelRect& region) const override;
     Bitmap render(const PixelRect& region, PixelSize size) override;
@@ -42,7 +37,6 @@ public:
 
 private:
     std::string fullPath;
-    bool smooth = true;
     std::unique_ptr<Bitmap> decoded;
     std::string decodingError;
     bool damaged = false;

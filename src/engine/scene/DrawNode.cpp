@@ -72,6 +72,7 @@ void DrawNode::drawLine(Vec2 from, Vec2 to, float width, Color color) {
 
 void DrawNode::drawSolidCircle(Vec2 centre, float radius, Color color) {
     std::vector<Vec2> corners;
+    corners.reserve(CircleCorners);
     for (int i = 0; i < CircleCorners; ++i) {
         corners.push_back(centre + Vec2(radius, 0).rotated(2 * Pi * static_cast<float>(i) / CircleCorners));
     }

@@ -39,10 +39,6 @@ int Label::getLineCount() const {
     return layout->getLineCount();
 }
 
-float Label::getLineHeight() const {
-    return layout->getLineHeight();
-}
-
 void Label::setFontName(const std::string& fontName) {
     change(format.fontName, fontName);
 }

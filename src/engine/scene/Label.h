@@ -27,17 +27,14 @@ public:
     void setString(const std::string& value);
     const std::string& getString() const { return text; }
     int getLineCount() const;
-    float getLineHeight() const;
 
     void setFontName(const std::string& fontName);
-    const std::string& getFontName() const { return format.fontName; }
     void setFontSize(float fontSize);
     float getFontSize() const { return format.fontSize; }
     void enableBold();
 
     /// A width or height of 0 follows the text. A width also wraps it. Text that is too tall is not cut off.
     void setDimensions(Size dimensions);
-    Size getDimensions() const { return format.dimensions; }
     /// Wraps the text without fixing the label's width.
     void setMaxLineWidth(float width);
     /// Makes the height follow the text whatever the dimensions say.

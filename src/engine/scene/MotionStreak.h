@@ -20,7 +20,6 @@ public:
 
     /// Moves the ribbon's head, in the parent's space; the node itself stays at the origin.
     void setPosition(Vec2 position) override;
-    std::size_t getPointCount() const { return points.size(); }
 
     void update(float dt) override;
 

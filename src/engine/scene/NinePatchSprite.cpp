@@ -63,16 +63,6 @@ void NinePatchSprite::draw(Renderer& renderer, const Affine& toWorld) {
 
 PixelRect NinePatchSprite::getMiddle() const {
     const auto [width, height] = getSpriteFrame()->getRegion().size();
-    if (capInsets) {
-        const auto toPixels = [pointsPerPixel = pixelsToPoints({1, 1}).width](float points) {
-            return static_cast<int>(std::lround(points / pointsPerPixel));
-        };
-        const PixelRect asked{toPixels(capInsets->minX()), toPixels(capInsets->minY()), toPixels(capInsets->size.width),
-                              toPixels(capInsets->size.height)};
-        if (const PixelRect middle = intersection(asked, {0, 0, width, height}); !middle.isEmpty()) {
-            return middle;
-        }
-    }
     return {width / 3, height / 3, width - width / 3 * 2, height - height / 3 * 2};
 }
 

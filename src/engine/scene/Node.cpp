@@ -57,7 +57,7 @@ void Node::addChild(const RefPtr<Node>& child) {
 void Node::addChild(const RefPtr<Node>& child, int z) {
     if (!child)
         return;
-    // `child` may be an entry of the old parent's list.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): `child` may be an entry of the old parent's list.
     const RefPtr<Node> added = child;
     added->removeFromParent(false);
     added->zOrder = z;
@@ -210,6 +210,7 @@ void Node::visit(Renderer& renderer, const Affine& parentToWorld) {
 void Node::runAction(const RefPtr<Action>& action) {
     if (!action)
         return;
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): `action` may be in its earlier target's list.
     const RefPtr<Action> started = action;
     if (Node* earlier = started->getTarget())
         earlier->stopAction(started.get());

@@ -102,7 +102,6 @@ public:
     void setScale(float x, float y);
     void setScaleX(float x) { setScale(x, scale.y); }
     void setScaleY(float y) { setScale(scale.x, y); }
-    Vec2 getAnchorPoint() const { return anchorPoint; }
     void setAnchorPoint(Vec2 shares);
     virtual Size getContentSize() const { return contentSize; }
     virtual void setContentSize(Size size);

@@ -32,7 +32,6 @@ public:
     Texture* getTexture() const { return texture.get(); }
     /// Whether the system leaves its parent once it has stopped and its last particle has died.
     void setAutoRemoveOnFinish(bool value) { autoRemove = value; }
-    bool isAutoRemoveOnFinish() const { return autoRemove; }
 
     /// Makes the particles move with the emitter, as those of something that scrolls with its layer must.
     void setCarriesParticles(bool value) { carriesParticles = value; }

@@ -23,7 +23,6 @@ public:
     static RefPtr<RadialGradientLayer> create(const RadialGradient& gradient);
 
     void setGradient(const RadialGradient& value);
-    const RadialGradient& getGradient() const { return gradient; }
 
 protected:
     void draw(Renderer& renderer, const Affine& toWorld) override;

@@ -49,8 +49,8 @@ Texture* Sprite::getTexture() const {
 
 void Sprite::draw(Renderer& renderer, const Affine& toWorld) {
     if (spriteFrame) {
-        const Quad quad = Quad::fromRect({{}, getContentSize()}, toWorld).flipped(flippedX, flippedY);
-        renderer.drawQuad(*getTexture(), spriteFrame->getRegion(), quad, getDisplayedColor(), blendMode);
+        const Quad quad = Quad::fromRect({{}, getContentSize()}, toWorld);
+        renderer.drawQuad(*getTexture(), spriteFrame->getRegion(), quad, getDisplayedColor());
     }
 }
 

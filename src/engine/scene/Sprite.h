@@ -30,21 +30,12 @@ public:
     SpriteFrame* getSpriteFrame() const { return spriteFrame.get(); }
     Texture* getTexture() const;
 
-    /// Flipping mirrors the picture only, not the children.
-    void setFlippedX(bool value) { flippedX = value; }
-    bool isFlippedX() const { return flippedX; }
-    void setFlippedY(bool value) { flippedY = value; }
-    bool isFlippedY() const { return flippedY; }
-    void setBlendMode(BlendMode value) { blendMode = value; }
 
 protected:
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 private:
     RefPtr<SpriteFrame> spriteFrame;
-    BlendMode blendMode = BlendMode::Normal;
-    bool flippedX = false;
-    bool flippedY = false;
 };
 
 } // namespace engine

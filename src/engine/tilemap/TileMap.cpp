@@ -108,7 +108,7 @@ void TileMap::drawLayer(Renderer& renderer, const TileLayer& layer, const Affine
 
     for (int row = rows.first; row < rows.end; ++row) {
         for (int column = columns.first; column < columns.end; ++column) {
-            const Tile tile = layer.tiles[static_cast<std::size_t>(row * map.columns + column)];
+            const Tile tile = layer.tiles[static_cast<std::size_t>(row) * map.columns + column];
             const Tileset* tileset = map.tilesetOf(tile);
             if (!tileset)
                 continue;

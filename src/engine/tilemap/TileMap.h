@@ -21,8 +21,6 @@ public:
     static RefPtr<TileMap> load(const std::string& path);
     TileMap(MapData data, float contentScale);
 
-    int getColumns() const { return map.columns; }
-    int getRows() const { return map.rows; }
     /// In the map's pixels, not in points.
     Size getTileSize() const;
 

@@ -6,6 +6,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/NinePatchSprite.h"
+#include "engine/core/Utf8.h"
 
 #include <algorithm>
 
@@ -21,23 +22,6 @@ constexpr float BlinkSeconds = 0.5f;
 constexpr float DefaultFontSize = 0.5f;
 constexpr float SidePadding = 0.3f;
 constexpr float CaretHeight = 0.55f;
-
-bool startsCharacter(char byte) {
-    return (byte & 0xC0) != 0x80;
-}
-
-std::size_t nextCharacter(std::string_view text, std::size_t at) {
-    do
-        ++at;
-    while (at < text.size() && !startsCharacter(text[at]));
-    return std::min(at, text.size());
-}
-
-std::size_t previousCharacter(std::string_view text, std::size_t at) {
-    while (at > 0 && !startsCharacter(text[--at])) {
-    }
-    return at;
-}
 
 } // namespace
 
@@ -73,14 +57,14 @@ void EditBox::onExit() {
     closeKeyboard();
 }
 
-void EditBox::setText(std::string_view utf8) {
+void EditBox::setText(std::string_view typed) {
     text.clear();
     caret = 0;
-    insert(utf8);
+    insert(typed);
 }
 
-void EditBox::setPlaceholder(const std::string& utf8) {
-    placeholderLabel->setString(utf8);
+void EditBox::setPlaceholder(const std::string& typed) {
+    placeholderLabel->setString(typed);
     layOut();
 }
 
@@ -124,8 +108,8 @@ void EditBox::onTouch(TouchPhase phase) {
         openKeyboard();
 }
 
-void EditBox::onTextTyped(std::string_view utf8) {
-    std::string accepted(utf8);
+void EditBox::onTextTyped(std::string_view typed) {
+    std::string accepted(typed);
     std::erase_if(accepted, [this](char byte) { return !accepts(byte); });
     insert(accepted);
 }
@@ -141,13 +125,13 @@ void EditBox::onKeyPressed(Key key) {
     const RefPtr<EditBox> self = this;
     switch (key) {
     case Key::Backspace:
-        return erase(previousCharacter(text, caret), caret);
+        return erase(utf8::previousCharacter(text, caret), caret);
     case Key::Delete:
-        return erase(caret, nextCharacter(text, caret));
+        return erase(caret, utf8::nextCharacter(text, caret));
     case Key::Left:
-        return moveCaret(previousCharacter(text, caret));
+        return moveCaret(utf8::previousCharacter(text, caret));
     case Key::Right:
-        return moveCaret(nextCharacter(text, caret));
+        return moveCaret(utf8::nextCharacter(text, caret));
     case Key::Home:
         return moveCaret(0);
     case Key::End:
@@ -162,15 +146,15 @@ void EditBox::onKeyPressed(Key key) {
     }
 }
 
-void EditBox::insert(std::string_view utf8) {
+void EditBox::insert(std::string_view typed) {
     if (maxLength > 0) {
         std::size_t fitting = 0;
-        for (std::size_t length = std::ranges::count_if(text, startsCharacter); length < maxLength; ++length)
-            fitting = nextCharacter(utf8, fitting);
-        utf8 = utf8.substr(0, fitting);
+        for (std::size_t length = std::ranges::count_if(text, utf8::startsCharacter); length < maxLength; ++length)
+            fitting = utf8::nextCharacter(typed, fitting);
+        typed = typed.substr(0, fitting);
     }
-    text.insert(caret, utf8);
-    moveCaret(caret + utf8.size());
+    text.insert(caret, typed);
+    moveCaret(caret + typed.size());
 }
 
 void EditBox::erase(std::size_t from, std::size_t to) {

@@ -24,8 +24,8 @@ public:
 
     const std::string& getText() const { return text; }
     /// Cut to the maximum length. The caret goes to the end.
-    void setText(std::string_view utf8);
-    void setPlaceholder(const std::string& utf8);
+    void setText(std::string_view typed);
+    void setPlaceholder(const std::string& typed);
     /// For the text and the placeholder.
     void setFont(const std::string& fontName, float size);
     void setTextColor(Color textColor);
@@ -45,11 +45,11 @@ public:
 
 private:
     void onTouch(TouchPhase phase) override;
-    void onTextTyped(std::string_view utf8) override;
+    void onTextTyped(std::string_view typed) override;
     void onKeyPressed(Key key) override;
 
     bool accepts(char byte) const;
-    void insert(std::string_view utf8);
+    void insert(std::string_view typed);
     void erase(std::size_t from, std::size_t to);
     void moveCaret(std::size_t to);
     Rect getTextArea() const;

@@ -33,9 +33,6 @@ public:
     const Touch& getTouch() const { return touch; }
     bool isPressed() const { return pressed; }
 
-    /// A number for the owner's callbacks to tell widgets apart by.
-    int getActionTag() const { return actionTag; }
-    void setActionTag(int value) { actionTag = value; }
 
 protected:
     /// Runs before the callbacks.
@@ -56,7 +53,6 @@ private:
     TouchCallback touchCallback;
     ClickCallback clickCallback;
     Touch touch;
-    int actionTag = 0;
     bool swallows = true;
     bool pressed = false;
 };

@@ -6,7 +6,7 @@
 namespace engine {
 
 struct WebPage::Document {
-    Document(PageSource source, PageStyle style) : viewport(style.viewport), container(std::move(source), style) {
+    Document(PageSource source, const PageStyle& style) : viewport(style.viewport), container(std::move(source), style) {
         context.load_master_stylesheet(DefaultStyleSheet);
         tree = litehtml::document::createFromUTF8(container.getSource().html.c_str(), &container, &context);
     }
@@ -17,7 +17,7 @@ struct WebPage::Document {
     litehtml::document::ptr tree;
 };
 
-WebPage::WebPage(PageSource source, PageStyle style)
+WebPage::WebPage(PageSource source, const PageStyle& style)
     : document(std::make_unique<Document>(std::move(source), std::move(style))) {}
 
 WebPage::~WebPage() = default;

@@ -13,7 +13,7 @@ namespace engine {
 /// from its top-left corner, y down.
 class WebPage {
 public:
-    WebPage(PageSource source, PageStyle style);
+    WebPage(PageSource source, const PageStyle& style);
     ~WebPage();
 
     const Url& getUrl() const;

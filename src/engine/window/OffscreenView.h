@@ -16,7 +16,7 @@ public:
     ~OffscreenView() override;
 
     void present(Node* scene, Node& overlay) override { record(scene, overlay); }
-    void setTextInputActive(bool active) override { textInputActive = active; }
+    void setTextInputActive(bool /*active*/) override {}
     bool setClipboardText(const std::string& text) override;
     bool openUrl(const std::string& url) override;
     Bitmap capture() override;
@@ -24,7 +24,6 @@ public:
     /// Captures are as large as the frame unless this says otherwise.
     void setCaptureSize(PixelSize size);
 
-    bool isTextInputActive() const { return textInputActive; }
     /// Without a clipboard, copying fails.
     void setClipboardAvailable(bool available) { clipboardAvailable = available; }
     const std::string& getClipboardText() const { return clipboardText; }
@@ -35,7 +34,6 @@ private:
 
     PixelSize captureSize;
     std::unique_ptr<Canvas> canvas;
-    bool textInputActive = false;
     std::string clipboardText;
     bool clipboardAvailable = true;
     std::vector<std::string> openedUrls;

@@ -29,7 +29,7 @@ Alert readAlert(std::string id, const HostArguments& arguments) {
 void AlertPresenter::addHostMethods() {
     hostMethods().add(HostClass::AlertHelper, "showNativeAlert", HostSignature::ShowAlert,
                       [this](const HostArguments& arguments) {
-                          const std::string id = std::to_string(++lastId);
+                          std::string id = std::to_string(++lastId);
                           enqueue(readAlert(id, arguments));
                           return id;
                       });

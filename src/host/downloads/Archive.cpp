@@ -49,7 +49,7 @@ void require(bool condition, const char* otherwise) {
 
 fs::path checkedPath(archive_entry* entry) {
     const char* name = libarchive().entry_pathname(entry);
-    const fs::path path = name ? name : "";
+    fs::path path = name ? name : "";
     require(!path.empty() && path.is_relative() && std::ranges::count(path, "..") == 0,
             "The archive names a place outside its folder");
     const auto type = libarchive().entry_filetype(entry);

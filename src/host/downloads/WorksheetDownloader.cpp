@@ -29,7 +29,7 @@ bool mayDownload(const Url& url) {
 /// Neither the address nor the server has a say in the name. A worksheet that is there already keeps its file.
 std::string choosePath(const std::string& folder, const std::string& pdf) {
     for (int number = 1;; ++number) {
-        const std::string path = folder + "worksheet-" + std::to_string(number) + ".pdf";
+        std::string path = folder + "worksheet-" + std::to_string(number) + ".pdf";
         if (!files::isFile(path) || files::read(path) == pdf)
             return path;
     }

@@ -77,6 +77,7 @@ void StaticBodyBuilder::createPolygon(b2Body& ground, const MapObject& object, c
         return;
     }
     std::vector<Vec2> corners;
+    corners.reserve(points.size());
     for (const Vec2 offset : points)
         corners.push_back(getPosition(object) + Vec2(offset.x, -offset.y) * getConfiguration().getMapScale());
     PhysicsUtil::addPolygon(ground, corners, CollisionCategory::Ground);

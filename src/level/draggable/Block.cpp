@@ -168,8 +168,10 @@ void Block::onConsume(LevelObject* other) {
 
     Vec2 place = target->getPosition();
     if (const int rodLength = static_cast<int>(10 * getSingleUnitScaledSize(getGameBoard()).height);
-        !target->isUpright() && rodLength > 0)
-        place.y += static_cast<float>(static_cast<int>(getConnectorLength()) % rodLength / 2);
+        !target->isUpright() && rodLength > 0) {
+        const int lift = static_cast<int>(getConnectorLength()) % rodLength / 2;
+        place.y += static_cast<float>(lift);
+    }
 
     const auto joined = BlockFactory::createBlock(getGameBoard(), sum, false);
     joined->setResetPosition(place);

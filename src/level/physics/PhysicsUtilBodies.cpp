@@ -75,6 +75,7 @@ b2Fixture* PhysicsUtil::addPolygon(b2Body& body, const std::vector<Vec2>& corner
     if (corners.size() > b2_maxPolygonVertices || !spansAnArea(corners))
         return nullptr;
     std::vector<b2Vec2> vertices;
+    vertices.reserve(corners.size());
     for (const Vec2 corner : corners)
         vertices.push_back(toMetres(corner));
     b2PolygonShape polygon;

@@ -10,8 +10,6 @@ public:
     using Connector::Connector;
 
 protected:
-    static constexpr auto OrangeBar = "Game-Assets/image/vantorel/levelObjects/OrangeBar.png";
-
     /// Lays a bar along a stretch of the gap's line, in place of the child with that tag.
     void addBar(const char* picture, engine::Vec2 from, engine::Vec2 to, int barTag);
     engine::Node* addNumberBat(int barTag, int value, int batTag);

@@ -11,6 +11,7 @@
 #include "shell/util/NodeHelpers.h"
 #include "shell/util/VantorelRandom.h"
 #include "shell/util/VantorelUtil.h"
+#include "shell/SharedPictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -189,7 +190,7 @@ void MovingTriangleConnector::setAsImmutable() {
 // Showing the parts
 
 void MovingTriangleConnector::renderPath() {
-    addBar(OrangeBar, getStartPosition(), getTrianglePosition(), ConnectorBarTag);
+    addBar(SharedPictures::OrangeBar, getStartPosition(), getTrianglePosition(), ConnectorBarTag);
     addBar(LightBlueBar, getTrianglePosition(), getEndPosition(), RightBarTag);
     notifyChange();
 }

@@ -2,6 +2,7 @@
 
 #include "level/draggable/UserInputObject.h"
 #include "puzzle/PuzzleEvents.h"
+#include "shell/SharedPictures.h"
 
 #include <algorithm>
 
@@ -22,7 +23,7 @@ bool SimpleConnector::init() {
 }
 
 void SimpleConnector::renderPath() {
-    addBar(OrangeBar, getStartPosition(), getEndPosition(), ConnectorBarTag);
+    addBar(SharedPictures::OrangeBar, getStartPosition(), getEndPosition(), ConnectorBarTag);
     addNumberBat(ConnectorBarTag, weight, NumberBatTag);
 }
 

@@ -35,7 +35,6 @@ constexpr auto PressedButtonPicture = "Game-Assets/image/vantorel/levelObjects/s
 constexpr float ButtonWidthInCells = 3.5f;
 constexpr float ButtonInsetInCells = 2;
 
-constexpr auto DotPicture = "Game-Assets/image/vantorel/levelObjects/OrangeBar.png";
 constexpr int DotCount = 200;
 constexpr int DotZOrder = 40;
 constexpr std::uint8_t DotOpacity = 127;
@@ -188,7 +187,7 @@ void FactoryNozzle::showProjectile() {
         const Vec2 place = getPosition() + getBarrel() + Vec2(x, y) / PointsPerMetre;
         if (place.y <= target->getPosition().y && place.x >= target->getPosition().x)
             continue;
-        const auto dot = Sprite::create(DotPicture);
+        const auto dot = Sprite::create(SharedPictures::OrangeBar);
         stretchToSize(*dot, Size(cell, cell) * DotSizeInCells);
         dot->setOpacity(DotOpacity);
         dot->setPosition(place);

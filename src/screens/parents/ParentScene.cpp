@@ -14,6 +14,7 @@
 #include "shell/localisation/LocaleText.h"
 #include "shell/util/NodeHelpers.h"
 #include "shell/util/VantorelUtil.h"
+#include "shell/SharedPictures.h"
 
 using namespace engine;
 namespace Gate = SharedConstants::Gate;
@@ -23,7 +24,6 @@ namespace {
 
 constexpr auto BackgroundPicture = "Assets/image/vantorel/report/report_background.png";
 constexpr auto TabPicture = "Assets/image/vantorel/report/tab.png";
-constexpr auto BackPicture = "Assets/image/vantorel/report/back.png";
 
 constexpr auto SupportTab = "Support";
 constexpr auto PrintablesTab = "Printables";
@@ -88,7 +88,7 @@ void ParentScene::addMenuButtons() {
         TabPicture, getLocaleText(SupportTab), this, [this](Node* sender) { onFeedbackTabClicked(sender); },
         winSize.width / 70, band / 3);
 
-    const auto back = Button::create(BackPicture);
+    const auto back = Button::create(SharedPictures::BackArrow);
     back->setName("back");
     back->setPosition({winSize.width / 25, winSize.height - band / 2});
     scaleToHeight(*back, 0.7f * band);

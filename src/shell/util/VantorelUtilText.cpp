@@ -2,6 +2,7 @@
 
 #include "engine/io/TextParsing.h"
 #include "shell/platform/CLSLOG.h"
+#include "engine/core/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -27,10 +28,6 @@ int numberOfAllDigits(const std::string& text) {
             number = std::min<std::int64_t>(number * 10 + (character - '0'), MaxInt);
     }
     return static_cast<int>(number);
-}
-
-bool continuesUtf8Character(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
 } // namespace
@@ -84,7 +81,7 @@ std::string VantorelUtil::trimToLength(const std::string& text, int length) {
     if (length < std::ssize(Ellipsis))
         return text + std::string(Ellipsis);
     auto kept = static_cast<std::size_t>(length) - Ellipsis.size();
-    while (kept > 0 && continuesUtf8Character(text[kept]))
+    while (kept > 0 && !engine::utf8::startsCharacter(text[kept]))
         --kept;
     return text.substr(0, kept).append(Ellipsis);
 }

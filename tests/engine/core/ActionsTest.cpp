@@ -30,7 +30,7 @@ TEST_F(ActionsTest, EachStepStartsFromWhereTheLastEnded) {
     Node* node = addNode();
     node->setRotation(350);
     const auto action = act::sequence({
-        act::together({act::moveTo(1, {100, 0}), act::rotateTo(0.5f, 10), act::scaleBy(0.5f, 3)}),
+        act::together({act::moveTo(1, {100, 0}), act::rotateBy(0.5f, 20), act::scaleBy(0.5f, 3)}),
         act::together({act::jumpTo(1, {200, 0}, 40, 1), act::scaleBy(0.25f, 2), act::fadeOut(1)}),
     });
     node->runAction(action);

@@ -52,14 +52,12 @@ protected:
     }
 };
 
-TEST_F(PaintingTest, ASpriteIsStretchedOverItsContentSizeFlippedTurnedAndTinted) {
+TEST_F(PaintingTest, ASpriteIsStretchedOverItsContentSizeTurnedAndTinted) {
     controller().setContentScaleFactor(2);
     writeQuarters("quarters.png");
     Sprite* stretched = addSprite("quarters.png", {100, 100});
     EXPECT_EQ(stretched->getContentSize(), Size(20, 20));
     stretched->setContentSize({160, 40});
-    addSprite("quarters.png", {300, 100})->setFlippedX(true);
-    addSprite("quarters.png", {400, 100})->setFlippedY(true);
     addSprite("quarters.png", {500, 100})->setRotation(90);
     Sprite* tinted = addSprite("quarters.png", {600, 100});
     tinted->setColor({255, 0, 255});
@@ -68,8 +66,6 @@ TEST_F(PaintingTest, ASpriteIsStretchedOverItsContentSizeFlippedTurnedAndTinted)
     const Bitmap shot = view.capture();
     EXPECT_THAT(colorAt(shot, 25, 115), looksLike(Red));
     EXPECT_THAT(colorAt(shot, 175, 85), looksLike(Color::White));
-    EXPECT_THAT(colorAt(shot, 295, 105), looksLike(Green));
-    EXPECT_THAT(colorAt(shot, 395, 105), looksLike(Blue));
     EXPECT_THAT(colorAt(shot, 505, 105), looksLike(Red));
     EXPECT_THAT(colorAt(shot, 605, 95), looksLike({128, 0, 128}));
 }

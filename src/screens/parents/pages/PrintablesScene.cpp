@@ -13,12 +13,12 @@
 #include "shell/localisation/LocaleText.h"
 #include "shell/util/NodeHelpers.h"
 #include "shell/util/VantorelUtil.h"
+#include "shell/SharedPictures.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr const char* ClosePicture = "Assets/image/vantorel/report/back.png";
 constexpr const char* CloseAction = "printablesCloseAction";
 constexpr int PrintablesSceneTag = ScreenLayerTag;
 constexpr int CloseButtonZOrder = 1011;
@@ -62,7 +62,7 @@ RefPtr<PrintablesLayer> PrintablesScene::createPrintablesLayer() const {
 
 RefPtr<Button> PrintablesScene::createCloseButton() {
     const float band = bandHeight(winSize);
-    auto button = Button::create(ClosePicture);
+    auto button = Button::create(SharedPictures::BackArrow);
     scaleToHeight(*button, CloseButtonShareOfBand * band);
     const Size size = button->getScaledSize();
     button->setPosition({(band - size.height) / 2 + size.width / 2, winSize.height - band / 2});
