@@ -180,13 +180,6 @@ Json::Json(double value) {
     text.assign(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
 }
 
-Json Json::number(std::string digits) {
-    auto value = parse(digits);
-    if (!value || !value->isNumber())
-        throw TypeError("\"" + std::move(digits) + "\" is not a JSON number");
-    return std::move(*value);
-}
-
 std::optional<Json> Json::parse(std::string_view text, std::string* error) {
     if (text.starts_with(ByteOrderMark))
         text.remove_prefix(ByteOrderMark.size());

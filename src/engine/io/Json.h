@@ -45,8 +45,6 @@ public:
     Json(Array elements);
     Json(Object members);
 
-    /// A number written exactly as `digits`, such as "1.600000". Throws TypeError if that is no JSON number.
-    static Json number(std::string digits);
     static Json array() { return Array(); }
     static Json object() { return Object(); }
 
@@ -79,7 +77,6 @@ public:
     bool boolOr(bool fallback) const { return isBool() ? asBool() : fallback; }
     int intOr(int fallback) const { return isNumber() ? asInt() : fallback; }
     float floatOr(float fallback) const { return isNumber() ? asFloat() : fallback; }
-    double doubleOr(double fallback) const { return isNumber() ? asDouble() : fallback; }
     std::string stringOr(std::string_view fallback) const { return isString() ? text : std::string(fallback); }
     /// Empty unless this is an array.
     const Array& getElements() const { return elements; }

@@ -6,7 +6,8 @@
 namespace engine {
 
 struct WebPage::Document {
-    Document(PageSource source, const PageStyle& style) : viewport(style.viewport), container(std::move(source), style) {
+    Document(PageSource source, const PageStyle& style)
+        : viewport(style.viewport), container(std::move(source), style) {
         context.load_master_stylesheet(DefaultStyleSheet);
         tree = litehtml::document::createFromUTF8(container.getSource().html.c_str(), &container, &context);
     }
@@ -18,7 +19,7 @@ struct WebPage::Document {
 };
 
 WebPage::WebPage(PageSource source, const PageStyle& style)
-    : document(std::make_unique<Document>(std::move(source), std::move(style))) {}
+    : document(std::make_unique<Document>(std::move(source), style)) {}
 
 WebPage::~WebPage() = default;
 

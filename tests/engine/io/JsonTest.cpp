@@ -19,10 +19,10 @@ TEST(Json, ConvertsNumbersTowardZeroAndWithinRange) {
     const std::pair<const char*, int> cases[] = {
         {"2.9", 2}, {"-2.9", -2}, {"1e2", 100}, {"1e-999", 0}, {"99999999999", INT_MAX}, {"-1e300", INT_MIN}};
     for (const auto& [digits, expected] : cases)
-        EXPECT_EQ(Json::number(digits).asInt(), expected) << digits;
+        EXPECT_EQ(Json::parse(digits)->asInt(), expected) << digits;
 
-    EXPECT_EQ(Json::number("9007199254740993").asInt64(), 9007199254740993);
-    EXPECT_TRUE(std::isfinite(Json::number("1e300").asFloat()));
+    EXPECT_EQ(Json::parse("9007199254740993")->asInt64(), 9007199254740993);
+    EXPECT_TRUE(std::isfinite(Json::parse("1e300")->asFloat()));
     EXPECT_EQ(Json::parse(Json(0.1 + 0.2).dump())->asDouble(), 0.1 + 0.2);
     EXPECT_TRUE(Json(std::nan("")).isNull());
 }
@@ -32,7 +32,6 @@ TEST(Json, StrictReadsThrowWhereLenientOnesFallBack) {
     EXPECT_THROW(json["text"].asInt(), Json::TypeError);
     EXPECT_THROW(json["list"].asText(), Json::TypeError);
     EXPECT_THROW(json["list"].at(1), Json::IndexError);
-    EXPECT_THROW(Json::number("1,5"), Json::TypeError);
     EXPECT_EQ(json["text"].intOr(7), 7);
     EXPECT_EQ(json["list"]["no"]["such"].stringOr("member"), "member");
 }
