@@ -24,5 +24,5 @@ host::ExitCode play(const host::Options& options) {
 int main(int argc, char** argv) {
     const auto request = host::parseCommandLine(argc, argv, std::cout, std::cerr);
     const auto* options = std::get_if<host::Options>(&request);
-    return static_cast<int>(options ? play(*options) : std::get<host::ExitCode>(request));
+    return static_cast<int>(options ? play(*options) : *std::get_if<host::ExitCode>(&request));
 }

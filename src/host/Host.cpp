@@ -20,8 +20,7 @@
 #include "host/device/SystemLocale.h"
 #include "host/storage/Stores.h"
 #include "shell/app/AppController.h"
-#include "shell/localisation/LocaleText.h"
-#include "shell/platform/NativeAlert.h"
+#include "shell/util/Notice.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -157,8 +156,7 @@ void Host::warnThatSavingFailed() {
         // Once is enough: the game can go on, and every later change tries again.
         if (std::exchange(warnedOfSaving, true))
             return;
-        NativeAlert::show(getLocaleText("str_not_saved_title"), getLocaleText("str_not_saved_message"),
-                          getLocaleText("str_ok"));
+        showNotice("str_not_saved_title", "str_not_saved_message");
     });
 }
 

@@ -17,7 +17,7 @@
 #include "level/physics/PhysicsUtil.h"
 #include "presentation/panels/ControlsLayer.h"
 #include "puzzle/tips/TipsBuilder.h"
-#include "services/tracking/EventTracker.h"
+#include "services/tracking/Tracking.h"
 #include "shell/NodeTags.h"
 #include "shell/SharedConstants.h"
 #include "shell/localisation/FontUtil.h"
@@ -82,10 +82,9 @@ void BaseLevel::onEnter() {
     runAction(act::after(SecondsUntilBuild, [this] { build(); }));
 
     namespace Tracker = SharedConstants::Tracker;
-    EventTracker& tracker = *EventTracker::defaultTracker();
-    tracker.logAnalyticsEventWithCategoryWithActionWithLabel(Tracker::Game, Tracker::Start);
-    tracker.logAnalyticsEventWithCategoryWithActionWithLabel(gameBoard->getLevelName(), Tracker::Start);
-    tracker.logMoveToStageWithInfoWithParameters(gameBoard->getLevelName());
+    trackAction(Tracker::Game, Tracker::Start);
+    trackAction(gameBoard->getLevelName(), Tracker::Start);
+    trackStage(gameBoard->getLevelName());
     playIntroMusic();
 }
 
@@ -153,9 +152,9 @@ void BaseLevel::showLevelNumber() {
 
     const auto curtain = ColorLayer::create(CurtainColor);
     addChild(curtain, CurtainZOrder);
-    curtain->runAction(act::sequence({act::delay(0.6f), act::fadeOut(0.4f),
-                                      act::call([] { customEvents().post(LevelEvent::BridgeBuilt); }),
-                                      act::removeSelf()}));
+    curtain->runAction(
+        act::sequence({act::delay(0.6f), act::fadeOut(0.4f),
+                       act::call([] { customEvents().post(LevelEvent::BridgeBuilt); }), act::removeSelf()}));
 }
 
 void BaseLevel::bridgeBuilt() {

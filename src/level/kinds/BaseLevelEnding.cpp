@@ -15,7 +15,7 @@
 #include "screens/result/DefaultResultLayer.h"
 #include "services/analytics/RaiseEvent.h"
 #include "services/configuration/AppConfiguration.h"
-#include "services/tracking/EventTracker.h"
+#include "services/tracking/Tracking.h"
 #include "shell/NodeTags.h"
 #include "shell/SharedConstants.h"
 #include "shell/edition/AppDetails.h"
@@ -155,9 +155,8 @@ void BaseLevel::onExit() {
 void BaseLevel::reportEnd() const {
     namespace Tracker = SharedConstants::Tracker;
     const std::string reason = EnumUtil::toString(gameBoard->getGameOverReason());
-    EventTracker& tracker = *EventTracker::defaultTracker();
-    tracker.logAnalyticsEventWithCategoryWithActionWithLabel(Tracker::Game, Tracker::End);
-    tracker.logAnalyticsEventWithCategoryWithActionWithLabel(gameBoard->getLevelName(), Tracker::End, reason);
+    trackAction(Tracker::Game, Tracker::End);
+    trackAction(gameBoard->getLevelName(), Tracker::End, reason);
     vantorel::analytics::raiseEvent(SharedConstants::Event::LevelPlayed, getLevelProperties(reason));
 }
 

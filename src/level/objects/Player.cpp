@@ -22,8 +22,6 @@ using namespace engine;
 
 namespace {
 
-constexpr auto IdleAnimation = "idle_waiting_thinking";
-constexpr auto VictoryAnimation = "dab6";
 constexpr int CharacterZOrder = 10;
 
 constexpr auto RunningSound = "Assets/audio/sounds/player/pencil_sketch_draw_write_squibble_02_med_04.aac";
@@ -42,14 +40,13 @@ struct Build {
     /// How many of its heights ahead the player notices a gap.
     float reach = 1.6f;
     bool hasSecondBody = true;
-    const char* runAnimation = "running2";
 };
 
 Build getBuild() {
     if (AppDetails::isSumLanternApp())
         return {.heightInCells = 4.5f, .metresPerSecond = 4, .reach = 1.7f, .hasSecondBody = false};
     if (AppDetails::isTallyArchesApp())
-        return {.reach = 1.1f, .runAnimation = "run_cycle4"};
+        return {.reach = 1.1f};
     return {};
 }
 
@@ -125,7 +122,7 @@ void Player::setZupo(Zupo* character) {
 
 void Player::onEnter() {
     LevelObject::onEnter();
-    showLoop(Zupo::Thinking, IdleAnimation);
+    showLoop(Zupo::Thinking, Zupo::IdleAnimation);
     holdStill();
     notifications().addObserver(this, LevelNotification::OnUpdate, [this] { actualUpdate(); });
     CLSLOG("Player listening for updates!");
@@ -182,7 +179,7 @@ void Player::actualStartMovingPlayer() {
     if (!body || isPlayerRunning())
         return;
     CLSLOG("Player::actualStartMovingPlayer");
-    showLoop(Zupo::Pugg, getBuild().runAnimation);
+    showLoop(Zupo::Pugg, Zupo::runAnimation());
     schedule(RunningSoundTimer, RunningSoundSeconds, RunningSoundRepeats, RunningSoundDelay,
              [this] { playRunningSound(); });
     setTransformWithPhysics(toPoints(body->GetPosition()), 0);
@@ -206,7 +203,7 @@ void Player::stopPlayer() {
     if (!body || playerState == PlayerState::Stopped)
         return;
     CLSLOG("Stopping the player!");
-    showLoop(Zupo::Thinking, IdleAnimation);
+    showLoop(Zupo::Thinking, Zupo::IdleAnimation);
     stopPlayerSound();
     playerState = PlayerState::Stopped;
     holdStill();
@@ -250,7 +247,7 @@ void Player::stopPlayerSound() {
 }
 
 void Player::startVictoryDance() {
-    zupo->stopOtherAnimationsAndStartLoop(VictoryAnimation, true);
+    zupo->stopOtherAnimationsAndStartLoop(Zupo::VictoryAnimation, true);
 }
 
 void Player::showLoop(int face, const char* animation) {

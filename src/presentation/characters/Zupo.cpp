@@ -25,11 +25,11 @@ Expression expressionOf(int state) {
                                                          : Expression{"zupo_final_happy1", nullptr};
 }
 
-std::string runAnimation() {
+} // namespace
+
+const char* Zupo::runAnimation() {
     return AppDetails::isTallyArchesApp() ? TallyArchesRunAnimation : RunAnimation;
 }
-
-} // namespace
 
 bool Zupo::initCharacter(int initialState) {
     return initCharacterWithName(initialState, "yzupo");

@@ -8,6 +8,11 @@ public:
     /// The states, each with its face.
     enum Face { Angry, Pugg, Happy, Surprised, Ecstatic, Thinking };
 
+    static constexpr auto IdleAnimation = "idle_waiting_thinking";
+    static constexpr auto VictoryAnimation = "dab6";
+    /// The editions' rigs name it differently.
+    static const char* runAnimation();
+
     static engine::RefPtr<Zupo> create() { return make<Zupo>(); }
 
     bool initCharacter() override { return initCharacter(Thinking); }

@@ -18,6 +18,7 @@ using namespace engine;
 namespace {
 
 constexpr int DigitCount = 5;
+constexpr int MiddleBox = DigitCount / 2;
 /// Stands among the digits for the key that takes one back.
 constexpr int BackKey = 11;
 
@@ -79,7 +80,7 @@ void NumericParentalGateScene::addLabels() {
 
 void NumericParentalGateScene::addEmptyBoxes() {
     for (int index = 0; index < DigitCount; ++index) {
-        const Vec2 place = winSize.at({0.5f + (index - DigitCount / 2) / 14.f, TitleHeight - 2.8f / 12});
+        const Vec2 place = winSize.at({0.5f + (index - MiddleBox) / 14.f, TitleHeight - 2.8f / 12});
         const auto box = IconWithText::create();
         box->init2("", FontUtil::numericParentalGateFont(), FontUtil::smallFontSize(), place, FirstBoxTag + index,
                    VantorelColor::blackColor(), "blank", IconWithText::FrameFormat);

@@ -7,7 +7,6 @@
 #include "engine/scene/Scene.h"
 #include "presentation/characters/Zupo.h"
 #include "presentation/panels/ButtonsPanelScene.h"
-#include "screens/Tracking.h"
 #include "screens/parents/ParentScene.h"
 #include "screens/parents/pages/PrivacyPolicyLayer.h"
 #include "screens/picker/LevelPickerScene.h"
@@ -15,6 +14,7 @@
 #include "screens/players/SelectUserLayer.h"
 #include "services/analytics/RaiseEvent.h"
 #include "services/rating/RatingController.h"
+#include "services/tracking/Tracking.h"
 #include "shell/NodeTags.h"
 #include "shell/SharedConstants.h"
 #include "shell/localisation/LocaleText.h"
@@ -30,10 +30,6 @@ namespace {
 
 constexpr float FadeInSeconds = 2.5f;
 constexpr auto PrivacyGateKey = "privacyLink";
-
-void bleep() {
-    VantorelUtil::getSharedInstance()->playBleep();
-}
 
 void logInDefaultStudentIfThereIsNone() {
     auto* students = FacadeFactory::getSharedStudentFacadeInstance();
@@ -56,7 +52,7 @@ RefPtr<Home> Home::create() {
 RefPtr<Scene> Home::scene(bool fadeIn) {
     const auto home = create();
     home->fadeInDuration = fadeIn ? FadeInSeconds : 0;
-    const auto scene = Scene::create();
+    auto scene = Scene::create();
     scene->addChild(home, ScreenLayerZOrder, HomeLayerName);
     return scene;
 }
@@ -125,7 +121,7 @@ void Home::studentSelected(StudentModel* student) {
 }
 
 void Home::storyMode() {
-    bleep();
+    VantorelUtil::getSharedInstance()->playBleep();
     startStoryMode();
 }
 
@@ -137,7 +133,7 @@ void Home::startStoryMode() {
 void Home::selectUserPopupIsTouchStarted(bool touchStarted) {
     if (!touchStarted)
         return;
-    bleep();
+    VantorelUtil::getSharedInstance()->playBleep();
     selectUserPopup();
 }
 
@@ -152,7 +148,7 @@ void Home::showReportsIsTouchStarted(bool touchStarted) {
         return;
     trackAction(Tracker::Parent, Tracker::HomeShowReportClicked);
     trackStage(Tracker::HomeShowReportClicked);
-    bleep();
+    VantorelUtil::getSharedInstance()->playBleep();
     showParentalGate({.key = Gate::RateUs,
                       .trackerCategory = Tracker::Setup,
                       .clearedAction = Tracker::ContactUsClearedAgeGate,
@@ -166,7 +162,7 @@ void Home::showReportsIsTouchStarted(bool touchStarted) {
 void Home::onPrivacyPolicyButtonClicked() {
     if (!getUserInteractionEnabled())
         return CLSLOG("User interaction has been disabled for me, should ignore the touches!");
-    bleep();
+    VantorelUtil::getSharedInstance()->playBleep();
     showParentalGate({.key = PrivacyGateKey, .onCleared = [] { controller().pushScene(PrivacyPolicyLayer::scene()); }});
 }
 
@@ -174,7 +170,7 @@ void Home::onSettingsButtonClickedIsTouchStarted(bool touchStarted) {
     if (!touchStarted)
         return;
     setUserInteractionEnabled(false);
-    bleep();
+    VantorelUtil::getSharedInstance()->playBleep();
     onActualSettingsButtonClicked();
 }
 
@@ -193,7 +189,7 @@ void Home::onActualSettingsButtonClicked() {
 }
 
 void Home::closeSettings() {
-    bleep();
+    VantorelUtil::getSharedInstance()->playBleep();
     removeButtonsPanel();
     setUserInteractionEnabled(true);
 }

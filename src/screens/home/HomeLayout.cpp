@@ -80,7 +80,7 @@ void Home::buildZupoAnimations(Vec2 landPosition) {
 
     const bool hasNozzle = AppDetails::isSumLanternApp();
     zupo->setPosition({winSize.width / (hasNozzle ? 4.5f : 4), landPosition.y + figure->getScaledSize().height / 2});
-    zupo->stopOtherAnimationsAndStartLoop("idle_waiting_thinking", true);
+    zupo->stopOtherAnimationsAndStartLoop(Zupo::IdleAnimation, true);
 
     if (hasNozzle) {
         const auto nozzle = Sprite::create(SharedPictures::WaterNozzle);

@@ -1,8 +1,8 @@
 #include "screens/intro/EmailCaptureLayer.h"
 
 #include "engine/scene/Sprite.h"
-#include "screens/Tracking.h"
 #include "screens/intro/SubscribeMe.h"
+#include "services/tracking/Tracking.h"
 #include "shell/NodeTags.h"
 #include "shell/localisation/FontUtil.h"
 #include "shell/localisation/LocaleText.h"

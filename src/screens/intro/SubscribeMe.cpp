@@ -3,15 +3,14 @@
 #include "data/FacadeFactory.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/ui/EditBox.h"
-#include "screens/Tracking.h"
 #include "screens/intro/EmailAddress.h"
 #include "services/analytics/RaiseEvent.h"
 #include "services/configuration/AppConfiguration.h"
+#include "services/tracking/Tracking.h"
 #include "shell/SharedConstants.h"
-#include "shell/localisation/LocaleText.h"
 #include "shell/platform/CLSLOG.h"
 #include "shell/platform/JavaBridge.h"
-#include "shell/platform/NativeAlert.h"
+#include "shell/util/Notice.h"
 #include "shell/util/VantorelUtil.h"
 
 using namespace engine;
@@ -22,10 +21,6 @@ namespace {
 
 constexpr float SwitchDelayAfterSubscribing = 0.5f;
 constexpr float SwitchDelayAfterUnsubscribing = 1;
-
-void showAlert(const char* titleKey, const char* messageKey) {
-    NativeAlert::show(getLocaleText(titleKey), getLocaleText(messageKey), getLocaleText("str_ok"));
-}
 
 } // namespace
 
@@ -59,9 +54,10 @@ void SubscribeMe::onSubscribePressed() {
 }
 
 bool SubscribeMe::subscribeUser(EditBox& field) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): subscribing empties the field.
     const std::string email = field.getText();
     if (!isValidEmailAddress(email)) {
-        showAlert("str_invalid_email", "str_valid_address");
+        showNotice("str_invalid_email", "str_valid_address");
         return false;
     }
     if (requireParentalGate)
@@ -97,7 +93,7 @@ void SubscribeMe::actualSubscribeUser(const std::string& email) {
     createActivityIndicator();
     trackAction(Tracker::Parent, Tracker::EmailReportSubscribed, Tracker::Unknown);
     vantorel::analytics::raiseEvent(SharedConstants::Event::EmailAdded, {{SharedConstants::Property::Email, email}});
-    showAlert("str_confirm_req", "str_link_desc");
+    showNotice("str_confirm_req", "str_link_desc");
     performSelectorWithObjectAfterDelay([this] { switchControls(); }, SwitchDelayAfterSubscribing);
     if (EditBox* field = getEmailField())
         field->setText("");
@@ -117,7 +113,7 @@ void SubscribeMe::onRegistrationConfirmed() {
 
 void SubscribeMe::onUnsubscribePressed() {
     trackAction(Tracker::Parent, Tracker::EmailReportUnsubscribed, Tracker::Unknown);
-    showAlert("str_sorry_to_see", "str_no_longer");
+    showNotice("str_sorry_to_see", "str_no_longer");
     performSelectorWithObjectAfterDelay([this] { switchControls(); }, SwitchDelayAfterUnsubscribing);
     FacadeFactory::getSharedUserFacadeInstance()->unSubscribeUser();
     AppConfiguration::getInstance()->setUserEmail("");

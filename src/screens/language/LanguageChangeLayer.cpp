@@ -6,9 +6,9 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "presentation/voice/VoiceOverFactory.h"
-#include "screens/Tracking.h"
 #include "screens/launch/LocalizedAssetsDownloadStrategy.h"
 #include "services/analytics/RaiseEvent.h"
+#include "services/tracking/Tracking.h"
 #include "shell/NodeTags.h"
 #include "shell/SharedConstants.h"
 #include "shell/localisation/FontUtil.h"
@@ -45,7 +45,7 @@ RefPtr<LanguageChangeLayer> LanguageChangeLayer::create() {
 }
 
 RefPtr<Scene> LanguageChangeLayer::scene() {
-    const auto scene = Scene::create();
+    auto scene = Scene::create();
     scene->addChild(create());
     return scene;
 }
@@ -69,7 +69,7 @@ void LanguageChangeLayer::addFlags() {
 }
 
 RefPtr<Button> LanguageChangeLayer::createControlButtonFileNamePrefixSelIndex(const std::string& code, int index) {
-    const auto flag = Button::createWithFrames(code + ".png");
+    auto flag = Button::createWithFrames(code + ".png");
     flag->setName(code);
     flag->setTag(FirstFlagTag + index);
     flag->setClickCallback([this, code](Widget&) { onFlagClicked(code); });

@@ -88,7 +88,7 @@ LocalizedAssetsDownloadStrategy::getDownloadLocalizedAssetsLoadingSceneForAppLau
             showLaunchScreen(source);
         });
 
-    const auto scene = Scene::create();
+    auto scene = Scene::create();
     scene->addChild(layer);
     return scene;
 }
@@ -96,7 +96,7 @@ LocalizedAssetsDownloadStrategy::getDownloadLocalizedAssetsLoadingSceneForAppLau
 RefPtr<LoadingLayer> LocalizedAssetsDownloadStrategy::buildLoadingLayerForDownloadingLocalizedAssets(
     const std::string& locale, const std::string& source, LoadingLayer::Callback onSuccess,
     LoadingLayer::Callback onFailure) {
-    const auto layer = LoadingLayer::create(LocalizedAssetLoadingLayerStrategy::create(locale, source, false));
+    auto layer = LoadingLayer::create(LocalizedAssetLoadingLayerStrategy::create(locale, source, false));
     layer->setupCallbacks(std::move(onSuccess), std::move(onFailure));
     return layer;
 }

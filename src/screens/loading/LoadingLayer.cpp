@@ -31,13 +31,13 @@ constexpr auto BarFramePath = "Assets/image/vantorel/loading/counter_background_
 } // namespace
 
 RefPtr<LoadingLayer> LoadingLayer::create(RefPtr<LoadingLayerStrategy> strategy) {
-    const auto layer = makeNode<LoadingLayer>(std::move(strategy));
+    auto layer = makeNode<LoadingLayer>(std::move(strategy));
     layer->setZOrder(LoadingLayerZOrder);
     return layer;
 }
 
 RefPtr<Scene> LoadingLayer::scene(RefPtr<LoadingLayerStrategy> strategy) {
-    const auto scene = Scene::create();
+    auto scene = Scene::create();
     scene->addChild(create(std::move(strategy)), LoadingLayerZOrder, LoadingLayerSceneTag);
     return scene;
 }

@@ -2,8 +2,8 @@
 
 #include "engine/core/Boxed.h"
 #include "engine/scene/Label.h"
-#include "screens/Tracking.h"
 #include "services/analytics/RaiseEvent.h"
+#include "services/tracking/Tracking.h"
 #include "shell/SharedConstants.h"
 #include "shell/edition/AppDetails.h"
 #include "shell/localisation/LocaleText.h"

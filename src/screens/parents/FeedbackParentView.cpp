@@ -4,12 +4,13 @@
 #include "engine/core/View.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "screens/Tracking.h"
+#include "services/tracking/Tracking.h"
 #include "shell/edition/AppDetails.h"
 #include "shell/localisation/FontUtil.h"
 #include "shell/localisation/LocaleText.h"
 #include "shell/platform/CLSLOG.h"
 #include "shell/platform/NativeAlert.h"
+#include "shell/util/Notice.h"
 #include "shell/util/VantorelUtil.h"
 
 #include <algorithm>
@@ -116,7 +117,7 @@ void FeedbackParentView::onCopyToClipboardIsTouchStarted(bool touchStarted) {
     VantorelUtil::getSharedInstance()->playBleep();
     const std::string details = getDeviceDetails();
     if (!details.empty() && controller().getView()->setClipboardText(details))
-        NativeAlert::show(getLocaleText("str_copied"), getLocaleText("str_device_copied"), getLocaleText("str_ok"));
+        showNotice("str_copied", "str_device_copied");
     else
         NativeAlert::show(getLocaleText("str_not_copied"), formatLocaleText("str_device_not_copied", {details}),
                           getLocaleText("str_ok"));

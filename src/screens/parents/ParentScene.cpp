@@ -4,17 +4,17 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "screens/Tracking.h"
 #include "screens/parents/ContactUsParentView.h"
 #include "screens/parents/FeedbackParentView.h"
 #include "screens/parents/TabbedPanel.h"
 #include "screens/parents/pages/PrintablesLayer.h"
+#include "services/tracking/Tracking.h"
 #include "shell/NodeTags.h"
 #include "shell/SharedConstants.h"
+#include "shell/SharedPictures.h"
 #include "shell/localisation/LocaleText.h"
 #include "shell/util/NodeHelpers.h"
 #include "shell/util/VantorelUtil.h"
-#include "shell/SharedPictures.h"
 
 using namespace engine;
 namespace Gate = SharedConstants::Gate;

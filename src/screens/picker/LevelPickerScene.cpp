@@ -10,8 +10,8 @@
 #include "level/backgrounds/BridgingTheme.h"
 #include "level/backgrounds/MansionTheme.h"
 #include "presentation/widgets/CustomUIButton.h"
-#include "screens/Tracking.h"
 #include "screens/result/StarRule.h"
+#include "services/tracking/Tracking.h"
 #include "shell/NodeTags.h"
 #include "shell/SharedPictures.h"
 #include "shell/edition/AppDetails.h"
@@ -51,7 +51,7 @@ RefPtr<LevelPickerScene> LevelPickerScene::create() {
 }
 
 RefPtr<Scene> LevelPickerScene::scene() {
-    const auto scene = Scene::create();
+    auto scene = Scene::create();
     scene->addChild(create(), ScreenLayerZOrder, ScreenLayerTag);
     return scene;
 }
@@ -133,7 +133,7 @@ RefPtr<CustomUIButton> LevelPickerScene::createTile(StudentLevelModel& level, in
     const std::string image = getLevelBackgroundImageColor(level) + ".png";
     const std::string number = std::to_string(index + 1);
 
-    const auto tile = CustomUIButton::create(image);
+    auto tile = CustomUIButton::create(image);
     tile->setName("level_" + number);
     tile->setPosition(
         Vec2(static_cast<int>(unit + index % Columns * 1.5f * unit), static_cast<int>(rowHeight(row, winSize))));

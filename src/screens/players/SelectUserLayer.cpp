@@ -6,15 +6,14 @@
 #include "engine/scene/Sprite.h"
 #include "presentation/widgets/CustomUIButton.h"
 #include "presentation/widgets/IconWithText.h"
-#include "screens/Tracking.h"
 #include "screens/players/Players.h"
 #include "services/configuration/AppConfiguration.h"
+#include "services/tracking/Tracking.h"
 #include "shell/NodeTags.h"
 #include "shell/localisation/FontUtil.h"
-#include "shell/localisation/LocaleText.h"
 #include "shell/migration/StudentUtils.h"
-#include "shell/platform/NativeAlert.h"
 #include "shell/settings/Session.h"
+#include "shell/util/Notice.h"
 #include "shell/util/VantorelUtil.h"
 
 #include <array>
@@ -46,7 +45,7 @@ const StudentModel& studentOf(const CustomUIButton& tile) {
 } // namespace
 
 RefPtr<SelectUserLayer> SelectUserLayer::create() {
-    const auto layer = makeNode<SelectUserLayer>();
+    auto layer = makeNode<SelectUserLayer>();
     layer->setName("Players");
     return layer;
 }
@@ -57,14 +56,14 @@ RefPtr<Scene> SelectUserLayer::sceneExceptStudentAndTitleCanDeleteStudents(Selec
     const auto layer = buildLayerWithDelegateAndTitle(delegate, title);
     layer->setExceptStudentId(exceptStudentId);
     layer->setCanDeleteStudents(canDelete);
-    const auto scene = Scene::create();
+    auto scene = Scene::create();
     scene->addChild(layer, ScreenLayerZOrder);
     return scene;
 }
 
 RefPtr<SelectUserLayer> SelectUserLayer::buildLayerWithDelegateAndTitle(SelectUserDelegate* delegate,
                                                                         const std::string& title) {
-    const auto layer = create();
+    auto layer = create();
     layer->setTag(ScreenLayerTag);
     layer->setDelegate(delegate);
     layer->setTitle(title);
@@ -138,12 +137,13 @@ void SelectUserLayer::addExistingUsers() {
 RefPtr<CustomUIButton> SelectUserLayer::createNameButton(StudentModel& student, int index) {
     const std::string image = getStudentNameBackgroundImageColor(index) + ".png";
     const int width = static_cast<int>(winSize.width / (VantorelUtil::isTablet() ? 5 : 3));
+    const int height = 2 * width / 3;
     const int fontSize = VantorelUtil::unitToFontSize(1.2f / controller().getContentScaleFactor());
 
-    const auto tile = CustomUIButton::create(image);
+    auto tile = CustomUIButton::create(image);
     tile->setName("player_" + student.getLogin());
     tile->setPosition(placeOnPage(index % namesPerPage(), winSize));
-    tile->setBackgroundFrame(Rect(0, 0, width, 2 * width / 3));
+    tile->setBackgroundFrame(Rect(0, 0, width, height));
     tile->setBackgroundImageForState(image, getDisplayStudentName(student.getFirstname()), FontUtil::buttonFont(),
                                      fontSize, VantorelColor::whiteColor(), VantorelColor::blackColor(), {},
                                      onTileTapped([this](CustomUIButton& tapped) { handleLogin(tapped); }));
@@ -190,7 +190,7 @@ void SelectUserLayer::handleLoginIdAndGrade(const std::string& login, int gradeI
 
 void SelectUserLayer::studentInformationAvailable(const RefPtr<StudentModel>& student) {
     if (!student)
-        return NativeAlert::show(getLocaleText("str_try_aga"), getLocaleText("str_warning"), getLocaleText("str_ok"));
+        return showNotice("str_try_aga", "str_warning");
 
     studentChosen = true;
     if (student->getIsNew())

@@ -40,7 +40,7 @@ constexpr Burst Bursts[MostStars] = {{180, 90, {-60, -10}}, {0, 360, {0, -10}}, 
 constexpr int BurstParticles = 50;
 
 RefPtr<Label> createLabel(const std::string& text, const std::string& font, float fontSize) {
-    const auto label =
+    auto label =
         createOutlinedLabel(text, font, fontSize, 2 * VantorelUtil::getOutlineMultiplicationFactor(), TextColour);
     label->setHorizontalAlignment(HorizontalAlignment::Center);
     return label;
@@ -131,7 +131,7 @@ void DefaultResultLayer::addVictoryAnimation() {
     addChild(zupo->getRootNode(), FigureZOrder, PlayerTag);
     zupo->adjustScaleFor(Context::Screen);
     zupo->setPosition(winSize.at({0.5f, 0.775f}));
-    zupo->stopOtherAnimationsAndStartLoop("dab6", true);
+    zupo->stopOtherAnimationsAndStartLoop(Zupo::VictoryAnimation, true);
     zupo->getSkeletonNode()->getSkeleton().setAttachment("water_tank", "");
     zupo->onReleaseReferences();
 }

@@ -2,7 +2,7 @@
 
 #include "engine/io/Json.h"
 #include "services/analytics/RaiseEvent.h"
-#include "services/tracking/EventTracker.h"
+#include "services/tracking/Tracking.h"
 #include "shell/platform/CLSLOG.h"
 
 using engine::Json;
@@ -53,8 +53,7 @@ std::string NotificationHandler::getStringWithDefault(const Json& object, const 
 void NotificationHandler::follow(const std::string& navigateTo, const std::string& trackingKey) {
     CLSLOG("Navigating to the deep link %s", navigateTo.c_str());
     analytics::raiseEvent(NotificationEvent, {{TrackingKey, trackingKey}, {NavigateToKey, navigateTo}});
-    EventTracker::defaultTracker()->logAnalyticsEventWithCategoryWithActionWithLabel(NotificationEvent,
-                                                                                     "onDeepLinkClicked", trackingKey);
+    trackAction(NotificationEvent, "onDeepLinkClicked", trackingKey);
     if (navigateTo == LevelPage)
         handleNavigateToPlayLevel();
 }

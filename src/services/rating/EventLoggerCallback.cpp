@@ -3,7 +3,7 @@
 #include "engine/core/Controller.h"
 #include "engine/scene/Scene.h"
 #include "screens/gate/BaseParentalGateScene.h"
-#include "services/tracking/EventTracker.h"
+#include "services/tracking/Tracking.h"
 #include "shell/NodeTags.h"
 #include "shell/SharedConstants.h"
 #include "shell/platform/ServerSettings.h"
@@ -26,11 +26,11 @@ EventLoggerCallback* EventLoggerCallback::getInstance(std::function<void()> comp
 }
 
 void EventLoggerCallback::logEvent(const std::string& category, const std::string& action, const std::string& label) {
-    EventTracker::defaultTracker()->logAnalyticsEventWithCategoryWithActionWithLabel(category, action, label);
+    trackAction(category, action, label);
 }
 
 void EventLoggerCallback::logMoveToScreen(const std::string& screen) {
-    EventTracker::defaultTracker()->logMoveToStageWithInfoWithParameters(screen);
+    trackStage(screen);
 }
 
 void EventLoggerCallback::navigateToAppStoreForRating() {

@@ -5,13 +5,13 @@
 #include "engine/core/Controller.h"
 #include "engine/scene/Scene.h"
 #include "screens/gate/BaseParentalGateScene.h"
-#include "services/tracking/EventTracker.h"
+#include "services/tracking/Tracking.h"
 #include "shell/NodeTags.h"
 #include "shell/SharedConstants.h"
-#include "shell/localisation/LocaleText.h"
 #include "shell/platform/CLSLOG.h"
 #include "shell/platform/NativeAlert.h"
 #include "shell/platform/ServerSettings.h"
+#include "shell/util/RatingAlert.h"
 #include "shell/util/VantorelUtil.h"
 
 using namespace engine;
@@ -19,17 +19,7 @@ namespace Tracker = SharedConstants::Tracker;
 
 namespace {
 
-constexpr int RatingAlertTag = 30239;
 constexpr float AfterRatingDelay = 0.01f;
-
-void trackSetup(const std::string& action) {
-    EventTracker::defaultTracker()->logAnalyticsEventWithCategoryWithActionWithLabel(Tracker::Setup, action);
-}
-
-void trackRatingAnswer(const std::string& answer) {
-    trackSetup(answer);
-    EventTracker::defaultTracker()->logMoveToStageWithInfoWithParameters(answer);
-}
 
 GatedAction rateUsAction(std::function<void()> onCleared, std::function<void()> onFailed = {}) {
     return {.key = SharedConstants::Gate::RateUs,
@@ -49,11 +39,10 @@ void VantorelLayerBase::showParentalGate(GatedAction action) {
     const auto gate = ServerSettings::sharedInstance()->buildDefaultParentalGate();
     const WeakPtr<VantorelLayerBase> self = this;
 
-    const auto outcome = [&](std::string trackerAction, std::function<void()> callback) {
+    const auto outcome = [&](const std::string& trackerAction, const std::function<void()>& callback) {
         return [=, gate = gate.get(), category = action.trackerCategory] {
             if (!category.empty())
-                EventTracker::defaultTracker()->logAnalyticsEventWithCategoryWithActionWithLabel(category,
-                                                                                                 trackerAction);
+                trackAction(category, trackerAction);
             if (const auto layer = self.lock()) {
                 layer->onParentGateFinished(gate);
                 if (callback)
@@ -76,7 +65,7 @@ void VantorelLayerBase::showParentalGate(GatedAction action) {
 
 void VantorelLayerBase::showStoreDialog(const std::string& action, bool skipGate) {
     VantorelUtil::getSharedInstance()->playBleep();
-    trackSetup(action);
+    trackAction(Tracker::Setup, action);
     if (skipGate)
         takeThemToAppStore();
     else
@@ -84,10 +73,6 @@ void VantorelLayerBase::showStoreDialog(const std::string& action, bool skipGate
 }
 
 void VantorelLayerBase::showRatingPromptWithSelector(RefCounted* target, std::function<void()> selector) {
-    trackSetup(SharedConstants::Event::RatingPromptShownOnUpgrade);
-    EventTracker::defaultTracker()->logMoveToStageWithInfoWithParameters(Tracker::ShowRatingPrompt);
-    EventTracker::defaultTracker()->logRatingEvent(Tracker::ShowRatingPrompt);
-
     const auto carryOn = [target = WeakPtr<RefCounted>(target), selector = std::move(selector)] {
         if (selector)
             VantorelUtil::performSelectorWithObjectAfterDelay(selector, AfterRatingDelay,
@@ -97,20 +82,18 @@ void VantorelLayerBase::showRatingPromptWithSelector(RefCounted* target, std::fu
         CLSLOG("Got the message: %d", static_cast<int>(button));
         const auto layer = self.lock();
         if (!layer || button != NativeAlert::ButtonType::First) {
-            trackRatingAnswer(Tracker::RatingPromptNoThanksClickedOnUpgrade);
+            trackRatingAnswer(false);
             carryOn();
             return;
         }
-        trackRatingAnswer(Tracker::RatingPromptRateUsClickedOnUpgrade);
+        trackRatingAnswer(true);
         const auto review = [carryOn] {
             carryOn();
             VantorelUtil::takeThemToAppStore();
         };
         layer->showParentalGate(rateUsAction(review, carryOn));
     };
-    NativeAlert::showWithCallback(getLocaleText("str_thank_you"), getLocaleText("str_rate_us"),
-                                  getLocaleText("str_review"), getLocaleText("str_maybe_later"), "", RatingAlertTag,
-                                  onAnswer);
+    showRatingAlert("str_rate_us", onAnswer);
 }
 
 void VantorelLayerBase::takeThemToAppStore() {

@@ -20,10 +20,6 @@ namespace {
 constexpr float QuitDelay = 0.01f;
 constexpr int QuitActionTag = 9001;
 
-void bleep() {
-    VantorelUtil::getSharedInstance()->playBleep();
-}
-
 bool isLoggedIn() {
     return Session::getSharedInstance()->isStudentLoggedIn();
 }
@@ -60,7 +56,7 @@ void VantorelLayerBase::onPauseClicked(Node* sender, TouchPhase phase) {
         return;
     if ((sender && sender->getOpacity() == 0) || !isRunning() || getParent()->getChildByTag(PauseMenuTag))
         return;
-    bleep();
+    VantorelUtil::getSharedInstance()->playBleep();
     removeUIViewControls();
     onActualPauseClicked();
     if (shouldPauseImmediately())
@@ -81,7 +77,7 @@ void VantorelLayerBase::onActualPauseClicked() {
 }
 
 void VantorelLayerBase::onResumeClicked(Node*) {
-    bleep();
+    VantorelUtil::getSharedInstance()->playBleep();
     if (!isLoggedIn())
         controller().popToRootScene();
     if (Node* menu = findInRunningScene(PauseMenuTag))
@@ -90,7 +86,7 @@ void VantorelLayerBase::onResumeClicked(Node*) {
 }
 
 void VantorelLayerBase::onRestartClicked(Node*) {
-    bleep();
+    VantorelUtil::getSharedInstance()->playBleep();
     stopBackgroundMusic();
     controller().resume();
     if (!popToLevelScene())
@@ -112,13 +108,13 @@ void VantorelLayerBase::onQuitClickedRef(Node*) {
         onQuitClickedCallback();
         return;
     }
-    bleep();
+    VantorelUtil::getSharedInstance()->playBleep();
     controller().popToRootScene();
     controller().resume();
 }
 
 void VantorelLayerBase::onQuitClickedCallback() {
-    bleep();
+    VantorelUtil::getSharedInstance()->playBleep();
     if (auto* panel = findInRunningScene<ButtonsPanelScene>(SettingsPanelTag); panel && panel->isLanguagePanelShown()) {
         panel->hideLanguagePanel();
         return;
@@ -151,7 +147,7 @@ void VantorelLayerBase::removeGameLayer() {
 
 bool VantorelLayerBase::handleExitButtonClicked() {
     if (!isExitButtonHandled()) {
-        bleep();
+        VantorelUtil::getSharedInstance()->playBleep();
         removeFromParent();
         if (!controller().isSceneChangePending())
             controller().popScene();
@@ -160,11 +156,11 @@ bool VantorelLayerBase::handleExitButtonClicked() {
 }
 
 void VantorelLayerBase::onLanguageClicked(Node*) {
-    bleep();
+    VantorelUtil::getSharedInstance()->playBleep();
     if (auto* panel = findInRunningScene<ButtonsPanelScene>(SettingsPanelTag))
         panel->showLanguagePanel();
 }
 
 void VantorelLayerBase::onHintsClicked(Node*) {
-    bleep();
+    VantorelUtil::getSharedInstance()->playBleep();
 }

@@ -15,7 +15,8 @@ void VantorelHttpClient::sendRequest(const std::string& url, const std::string& 
     HttpRequest request{.url = url, .method = method, .body = body};
     if (!header.empty())
         request.headers = {header, "Content-Type: application/json; charset=utf-8"};
-    request.onResponse = [callback = std::move(callback), onFailure = std::move(onFailure)](HttpResponse response) {
+    request.onResponse = [callback = std::move(callback),
+                          onFailure = std::move(onFailure)](const HttpResponse& response) {
         if (onFailure && !response.succeeded())
             onFailure(response.status, response.describeFailure());
         else if (callback)

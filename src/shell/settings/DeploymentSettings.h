@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/edition/PackageIds.h"
+
 #include <string>
 
 /// What may differ between one installation of the game and another. The asset "deployment.json" overrides these
@@ -16,7 +18,7 @@ struct DeploymentSettings {
     /// Whether the pages are the ones that come with the game, and so need no network.
     bool arePagesLocal() const;
 
-    std::string packageId = "com.vantorel.figurecraft_tumbleweaver";
+    std::string packageId = PackageId::PivotPuzzlePaid;
 
     // Hosts are an address without the closing slash. current() turns one without a scheme, which names a folder of the
     // assets, into that folder's "file://" address.

@@ -4,13 +4,14 @@
 #include "engine/core/View.h"
 #include "engine/scene/Scene.h"
 #include "services/analytics/RaiseEvent.h"
-#include "services/tracking/EventTracker.h"
+#include "services/tracking/Tracking.h"
 #include "shell/SharedConstants.h"
 #include "shell/edition/AppDetails.h"
 #include "shell/edition/PackageIds.h"
 #include "shell/localisation/LocaleText.h"
 #include "shell/platform/CLSLOG.h"
 #include "shell/platform/NativeAlert.h"
+#include "shell/util/RatingAlert.h"
 
 #include <algorithm>
 #include <array>
@@ -20,7 +21,6 @@ namespace Tracker = SharedConstants::Tracker;
 
 namespace {
 
-constexpr int RatingAlertTag = 30239;
 constexpr float FollowUpDelay = 0.01f;
 
 struct StoreListing {
@@ -40,15 +40,6 @@ StoreListing runningListing() {
     return found == Listings.end() ? DefaultListing : *found;
 }
 
-void trackSetupAction(const char* action) {
-    EventTracker::defaultTracker()->logAnalyticsEventWithCategoryWithActionWithLabel(Tracker::Setup, action);
-}
-
-void trackRatingAnswer(const char* answer) {
-    trackSetupAction(answer);
-    EventTracker::defaultTracker()->logMoveToStageWithInfoWithParameters(answer);
-}
-
 } // namespace
 
 void VantorelUtil::takeThemToAppStore() {
@@ -57,7 +48,7 @@ void VantorelUtil::takeThemToAppStore() {
 
 void VantorelUtil::takeThemToAppStoreForApp(const std::string& packageId) {
     CLSLOG("#######Taking them to the appstore: %s", packageId.c_str());
-    trackSetupAction(Tracker::AppStoreAppOpenedForRating);
+    trackAction(Tracker::Setup, Tracker::AppStoreAppOpenedForRating);
     vantorel::analytics::raiseEvent(SharedConstants::Event::StoreOpenedForRating);
     controller().getView()->openUrl(formatText("market://details?id=%s", {packageId}));
 }
@@ -72,23 +63,17 @@ void VantorelUtil::showRatingPromptWithSelector(RefCounted* target, std::functio
         return;
     }
 
-    trackSetupAction(SharedConstants::Event::RatingPromptShownOnUpgrade);
-    EventTracker::defaultTracker()->logMoveToStageWithInfoWithParameters(Tracker::ShowRatingPrompt);
-    EventTracker::defaultTracker()->logRatingEvent(Tracker::ShowRatingPrompt);
-
     const auto onAnswer = [followUp](int /*tag*/, NativeAlert::ButtonType button) {
         CLSLOG("Got the mmessage: %d", static_cast<int>(button));
         followUp();
         if (button == NativeAlert::ButtonType::First) {
-            trackRatingAnswer(Tracker::RatingPromptRateUsClickedOnUpgrade);
+            trackRatingAnswer(true);
             takeThemToAppStore();
         } else {
-            trackRatingAnswer(Tracker::RatingPromptNoThanksClickedOnUpgrade);
+            trackRatingAnswer(false);
         }
     };
-    NativeAlert::showWithCallback(getLocaleText("str_thank_you"), getLocaleText("str_give_review"),
-                                  getLocaleText("str_review"), getLocaleText("str_maybe_later"), "", RatingAlertTag,
-                                  onAnswer);
+    showRatingAlert("str_give_review", onAnswer);
 }
 
 std::string VantorelUtil::getAppName() {

@@ -2,14 +2,14 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
-#include "screens/Tracking.h"
 #include "screens/parents/pages/PageView.h"
+#include "services/tracking/Tracking.h"
 #include "shell/edition/AppDetails.h"
 #include "shell/localisation/FontUtil.h"
 #include "shell/localisation/LocaleText.h"
-#include "shell/platform/NativeAlert.h"
 #include "shell/settings/DeploymentSettings.h"
 #include "shell/util/NodeHelpers.h"
+#include "shell/util/Notice.h"
 
 #include <cmath>
 
@@ -38,8 +38,7 @@ void DocumentLayer::onEnter() {
         addPage();
         addTitle();
     } else {
-        NativeAlert::show(getLocaleText("str_no_internet"), getLocaleText(document.offlineMessageKey),
-                          getLocaleText("str_ok"));
+        showNotice("str_no_internet", document.offlineMessageKey);
     }
 }
 

@@ -4,16 +4,16 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
-#include "screens/Tracking.h"
 #include "screens/parents/ParentScene.h"
 #include "screens/parents/pages/PageView.h"
 #include "screens/parents/pages/PrintablesLayer.h"
+#include "services/tracking/Tracking.h"
 #include "shell/NodeTags.h"
+#include "shell/SharedPictures.h"
 #include "shell/localisation/FontUtil.h"
 #include "shell/localisation/LocaleText.h"
 #include "shell/util/NodeHelpers.h"
 #include "shell/util/VantorelUtil.h"
-#include "shell/SharedPictures.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 
 #include "services/tracking/EventTracker.h"
 
-// The two things that every screen tells the tracker.
+// The two things that screens and levels tell the tracker.
 
 inline void trackStage(const std::string& stage) {
     EventTracker::defaultTracker()->logMoveToStageWithInfoWithParameters(stage);
