@@ -17,7 +17,6 @@ namespace playtest {
 namespace {
 
 constexpr int EventsPerRound = 200;
-constexpr int LevelCount = 40;
 constexpr int MostTriesToLeave = 30;
 
 /// Ways into the menus, since chance alone never passes the parental gate.
@@ -36,6 +35,16 @@ constexpr std::array Keys = {"back", "enter", "backspace", "delete", "left", "ho
 constexpr std::array Texts = {"Ada",    "%s%n",       "\"a b\"",
                               "'); --", "ゆき🙂", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
 constexpr std::array Waits = {"0.02", "0.05", "0.1", "0.3", "0.5", "1", "3"};
+
+/// One for each level, named by its number.
+std::vector<std::filesystem::path> findWinningScripts() {
+    std::vector<std::filesystem::path> scripts;
+    for (const auto& entry : std::filesystem::directory_iterator(support::sourceDirectory() / "tests/plays/levels"))
+        if (entry.path().extension() == ".steps")
+            scripts.push_back(entry.path());
+    std::ranges::sort(scripts);
+    return scripts;
+}
 
 bool invitesTouch(const Node& node) {
     return dynamic_cast<const Widget*>(&node) || dynamic_cast<const IconWithText*>(&node) ||
@@ -97,11 +106,11 @@ std::vector<std::string> RandomPlay::chooseOpening() {
         return oneOf(MenuOpenings);
 
     // Part of the winning script leads to the later puzzles, the challenge or the result.
-    const int level = 1 + below(LevelCount);
-    const std::string file = (level < 10 ? "0" : "") + to_string(level) + ".steps";
-    Run steps = readScript(support::sourceDirectory() / "tests/plays/levels" / file).front();
+    static const auto scripts = findWinningScripts();
+    const std::filesystem::path file = oneOf(scripts);
+    Run steps = readScript(file).front();
     steps.resize(below(steps.size() + 1));
-    std::vector<std::string> lines = {"level " + to_string(level)};
+    std::vector<std::string> lines = {"level " + file.stem().string()};
     for (const Line& step : steps)
         if (step.words[0] != "screenshot")
             lines.push_back(toText(step.words));
@@ -110,6 +119,10 @@ std::vector<std::string> RandomPlay::chooseOpening() {
 
 std::vector<std::string> RandomPlay::chooseEvent() {
     using Lines = std::vector<std::string>;
+    // Chance finds the pause button often, and would otherwise spend little of a round in its level.
+    if (driver.holds("name:PauseMenu") && below(8) != 0)
+        return {"key back"};
+
     const auto wait = [&] { return std::string("wait ") + oneOf(Waits); };
     const auto stroke = [&](const std::string& gesture) {
         const std::string from = choosePoint();
