@@ -66,11 +66,15 @@ void UserInputObject::enableTouch(bool on) {
     if (!held)
         return;
     // No touch will end this drag any more.
-    letGo();
-    if (getWorld().IsLocked())
-        afterPhysicsStep([this] { resetUserInputObject(); });
-    else
+    const auto drop = [this] {
+        letGo();
         resetUserInputObject();
+    };
+    // A sensor that turned solid inside the step would reach the solver with a contact that has no points.
+    if (getWorld().IsLocked())
+        afterPhysicsStep(drop);
+    else
+        drop();
 }
 
 void UserInputObject::letGo() {
