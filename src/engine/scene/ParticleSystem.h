@@ -26,10 +26,8 @@ public:
 
     /// Every setting, to read or change: `system->config().speed = {500, 100}`.
     EmitterConfig& config() { return emitter; }
-    const EmitterConfig& config() const { return emitter; }
 
     void setTexture(const std::string& path);
-    Texture* getTexture() const { return texture.get(); }
     /// Whether the system leaves its parent once it has stopped and its last particle has died.
     void setAutoRemoveOnFinish(bool value) { autoRemove = value; }
 

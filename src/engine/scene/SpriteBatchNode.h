@@ -12,7 +12,6 @@ class SpriteBatchNode : public Node {
 public:
     /// Answers whether the picture could be loaded.
     bool setTexture(const std::string& path);
-    Texture* getTexture() const { return texture.get(); }
 
 private:
     RefPtr<Texture> texture;

@@ -1,7 +1,6 @@
 #include "presentation/panels/ButtonsPanelScene.h"
 
 #include "engine/core/Controller.h"
-#include "engine/input/InputDispatcher.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "screens/language/LanguageChangeLayer.h"
@@ -9,6 +8,7 @@
 #include "shell/localisation/FontUtil.h"
 #include "shell/localisation/LocaleText.h"
 #include "shell/util/NodeHelpers.h"
+#include "shell/util/TouchShield.h"
 #include "shell/util/VantorelUtil.h"
 
 using namespace engine;
@@ -49,10 +49,7 @@ RefPtr<ButtonsPanelScene> ButtonsPanelScene::create() {
 
 bool ButtonsPanelScene::init() {
     // Input goes on while the engine is paused, so without this a child could drag blocks behind the menu.
-    const auto shield = TouchListener::create();
-    shield->swallows = true;
-    shield->onBegan = [](const Touch&) { return true; };
-    controller().getInput().addTouchListener(shield, this);
+    addTouchShield(*this);
     return VantorelLayerBase::init();
 }
 

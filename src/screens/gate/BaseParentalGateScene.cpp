@@ -2,9 +2,9 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Controller.h"
-#include "engine/input/InputDispatcher.h"
 #include "engine/scene/Sprite.h"
 #include "shell/util/NodeHelpers.h"
+#include "shell/util/TouchShield.h"
 #include "shell/util/VantorelUtil.h"
 
 using namespace engine;
@@ -20,10 +20,7 @@ bool BaseParentalGateScene::init() {
     setName("ParentalGate");
 
     // disableTouches() reaches buttons and layers only; this also stills the scroll views and links beneath.
-    const auto shield = TouchListener::create();
-    shield->swallows = true;
-    shield->onBegan = [](const Touch&) { return true; };
-    controller().getInput().addTouchListener(shield, this);
+    addTouchShield(*this);
     return VantorelLayerBase::init();
 }
 
