@@ -24,7 +24,7 @@ namespace {
 
 constexpr PixelSize PaintedSize{64, 48};
 /// Decoding pictures takes longer than all the rest. The first input is painted, so a finding can be replayed alone.
-constexpr int InputsPerPainting = 16;
+constexpr int InputsPerPainting = 50;
 
 void tapIfShown(const Node* node) {
     if (node)

@@ -25,7 +25,7 @@ public:
     Editor(std::string_view original, unsigned seed) : text(original), chance(seed) {}
 
     std::string edited() {
-        for (std::size_t edits = 1 + below(4); edits > 0 && !text.empty(); --edits) {
+        for (std::size_t edits = 1 + below(6); edits > 0 && !text.empty(); --edits) {
             switch (below(6)) {
             case 0:
                 replace(anyQuoted(), textOf(anyQuoted()));

@@ -20,7 +20,8 @@ namespace {
 class BadMapTest : public LevelTest {
 protected:
     void expectOneComplaint(const std::string& reason) {
-        EXPECT_THAT(logLines, Contains(AllOf(HasSubstr("testFile.tmx"), HasSubstr("Cannot open"), HasSubstr(reason))).Times(1));
+        EXPECT_THAT(logLines,
+                    Contains(AllOf(HasSubstr("testFile.tmx"), HasSubstr("Cannot open"), HasSubstr(reason))).Times(1));
         ASSERT_TRUE(host.getShownAlert());
         answerAlert(0);
         logLines.clear();
@@ -87,10 +88,27 @@ TEST_F(BadMapTest, SenselessObjectsAreSkippedAndTheLevelPlaysOn) {
     EXPECT_TRUE(runUntil(isResultShowing));
 }
 
+TEST_F(BadMapTest, ABlockThatMeetsAFireIsUsedUpLikeWater) {
+    openLevel(Bridge, LevelMap()
+                          .ground(0, 48)
+                          .block({20, 16}, 5)
+                          .connector({14, 8}, {18, 8}, {{"ctype", "FIRE"}, {"intensity", "5"}}));
+    runSeconds(1.2f);
+    dragOnto(loose(5), first<Connector>());
+    EXPECT_TRUE(runUntil(isResultShowing));
+    EXPECT_EQ(board().getGameOverReason(), GameEndReason::Win);
+}
+
 TEST_F(BadMapTest, NoScaleBringsThePhysicsDown) {
     for (const char* scale : {"0", "-2", "nan", "1e-30", "1e30"}) {
         SCOPED_TRACE(scale);
-        openLevel(Bridge, LevelMap().set("scale", scale).set("cellVsBlockScale", scale).ground(0, 48).gap(11, 3).block({20, 16}, 3).weight({9, 16}, -1));
+        openLevel(Bridge, LevelMap()
+                              .set("scale", scale)
+                              .set("cellVsBlockScale", scale)
+                              .ground(0, 48)
+                              .gap(11, 3)
+                              .block({20, 16}, 3)
+                              .weight({9, 16}, -1));
         if (std::string(scale).find('e') == std::string::npos) {
             EXPECT_EQ(configuration().getCellInPoints(), Size(32, 32));
         }

@@ -18,6 +18,8 @@
 #include "shell/util/VantorelRandom.h"
 #include "shell/util/VantorelUtil.h"
 
+#include <box2d/b2_world.h>
+
 using namespace engine;
 
 namespace {
@@ -140,6 +142,9 @@ bool Block::beginContact(LevelObject* other) {
 void Block::fitToConnector() {
     removeNumberBat();
     takeSnappedSize();
+    // Only a fire takes a block inside the world's step. No body can be made then, and what is burnt needs none.
+    if (getWorld().IsLocked())
+        return;
     deletePhysicsObject();
     activatePhysics();
 }
