@@ -74,9 +74,9 @@ private:
     template <class... Columns>
     static ModelList<Model> readModels(Statement query, void (Model::*setValues)(Columns...)) {
         ModelList<Model> models;
-        for (auto& row : query.rows<Columns...>()) {
+        for (auto& row : query.rows<std::decay_t<Columns>...>()) {
             Model& model = *models.emplace_back(Model::create());
-            std::apply([&](Columns&... columns) { (model.*setValues)(std::move(columns)...); }, row);
+            std::apply([&](auto&... columns) { (model.*setValues)(std::move(columns)...); }, row);
         }
         return models;
     }
