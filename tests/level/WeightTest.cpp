@@ -8,6 +8,9 @@
 #include "puzzle/connectors/BeamBalanceConnector.h"
 #include "support/LevelTest.h"
 
+#include <box2d/b2_body.h>
+#include <box2d/b2_world.h>
+
 using namespace engine;
 using namespace support;
 using testing::ElementsAre;
@@ -50,6 +53,25 @@ TEST_F(WeightTest, AWeightWhoseTouchIsSwitchedOffInADragFalls) {
     slide(onScreen(loose(7)), onScreen({20, 16}), 5);
     EXPECT_NEAR(loose(7).getPosition().y, 16 * 32, 1);
     loose(7).enableTouch(false);
+    runSeconds(2);
+    EXPECT_NEAR(loose(7).getBoundingBox().minY(), 76.8f, 1);
+}
+
+// As when Zupo meets the finish line while the child holds a weight against the floor.
+TEST_F(WeightTest, AHeldWeightMayLoseItsTouchInsideTheStep) {
+    struct TakingAway : b2ContactListener {
+        void BeginContact(b2Contact*) override { weight->enableTouch(false); }
+        UserInputObject* weight = nullptr;
+    } listener;
+    openLevelAndWait(Balancing, yard().weight({20, 4}, 7));
+    press(onScreen(loose(7)));
+    slide(onScreen(loose(7)), onScreen({20, 6}), 5);
+
+    listener.weight = &loose(7);
+    b2World& world = *loose(7).getPhysicsBody()->GetWorld();
+    world.SetContactListener(&listener);
+    slide(onScreen({20, 6}), onScreen({20, 2}), 10);
+    world.SetContactListener(nullptr);
     runSeconds(2);
     EXPECT_NEAR(loose(7).getBoundingBox().minY(), 76.8f, 1);
 }
