@@ -25,6 +25,7 @@ std::vector<RefPtr<UserInputObject>> UserInputObjectBuilder::build(const TileMap
             objects.emplace_back(Block::create(getGameBoard(), value, false));
         else
             objects.emplace_back(WeightFactory::createWeight(getGameBoard(), value, false));
+        objects.back()->setResetPosition(getPosition(entry));
         objects.back()->setPosition(getPosition(entry));
         objects.back()->enableTouch(true);
     }

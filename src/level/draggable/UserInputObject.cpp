@@ -1,5 +1,6 @@
 #include "level/draggable/UserInputObject.h"
 
+#include "engine/core/Controller.h"
 #include "engine/scene/Label.h"
 #include "level/GameBoard.h"
 #include "level/LevelAssets.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr float JumpSideways = 6;
 constexpr float JumpUpwards = 8;
+constexpr float SmallestGripInCells = 0.5f;
 
 constexpr int ValueLabelZOrder = 1;
 constexpr float FrostOverhang = 1.15f;
@@ -32,6 +34,25 @@ void jump(b2Body* body, float sideways) {
     VantorelUtil::getSharedInstance()->playSound(LevelAssets::WhooshSound);
     if (body)
         body->ApplyLinearImpulseToCenter({sideways, JumpUpwards}, true);
+}
+
+/// Whether enough of the object to pick it up would show if it lay at `place`.
+bool wouldBeInReach(const UserInputObject& object, Vec2 place) {
+    const Rect bounds = object.getBoundingBox();
+    const Rect onScreen(bounds.origin + place - object.getPosition() + object.getParentPosition(), bounds.size);
+    const float margin = SmallestGripInCells * object.getCellInPoints().width;
+    return Rect({}, controller().getWindowSize()).expanded(-margin, -margin).intersects(onScreen);
+}
+
+/// The view never scrolls back, so what a puzzle needs must not stay outside it: a loose object that has left the
+/// window returns to where it first lay, as soon as that place shows.
+void returnIfLost(UserInputObject& object) {
+    if (object.getTag() != UserInputObjectTag || object.getObjectType() == ObjectType::Water ||
+        wouldBeInReach(object, object.getPosition()) || !wouldBeInReach(object, object.getResetPosition()))
+        return;
+    object.resetPosition();
+    object.makeBodyFloat();
+    object.resetUserInputObject();
 }
 
 } // namespace
@@ -55,8 +76,10 @@ void UserInputObject::onEnter() {
 void UserInputObject::update(float seconds) {
     LevelObject::update(seconds);
     // A sensor is under the finger, which then leads both the node and the body.
-    if (body && !body->GetFixtureList()->IsSensor())
+    if (body && !body->GetFixtureList()->IsSensor()) {
         followBody();
+        returnIfLost(*this);
+    }
 }
 
 bool UserInputObject::isAlreadyConsumed() const {

@@ -26,6 +26,16 @@ constexpr float ShortestJoinDrag = 1.f / 50;
 constexpr float BounceInHeights = 3;
 /// A refused object's top stays below this share of the window's height, where the child can reach it.
 constexpr float HighestBounce = 0.9f;
+/// Above this share of the window's height, the pause button and the pipe take the touches.
+constexpr float ControlsRow = 0.8f;
+
+/// A log floats where it is left, and could not be picked up again from behind a control.
+void keepBelowControls(UserInputObject& object, float windowHeight) {
+    const float highest = ControlsRow * windowHeight;
+    if (object.getObjectType() == ObjectType::Block && object.getTag() == UserInputObjectTag &&
+        object.getPosition().y > highest)
+        object.setTransformWithPhysics({object.getPosition().x, highest}, -object.getRotation());
+}
 
 /// Closes the hole that an object has left between the neighbours that it was joined to.
 void rehang(const std::vector<LevelObject*>& neighbours) {
@@ -133,6 +143,7 @@ void UserInputObject::onTouchEnded(const Touch& touch) {
     letGo();
     if (!dropOnConnector() && !dropOnOtherObject(touch) && !dropOnTaker() && !bounceOffConnector())
         resetUserInputObject();
+    keepBelowControls(*this, windowSize.height);
 }
 
 bool UserInputObject::dropOnConnector() {

@@ -4,6 +4,7 @@
 #include "engine/core/Scheduler.h"
 #include "level/LevelAssets.h"
 #include "level/LevelEvents.h"
+#include "level/draggable/UserInputObject.h"
 #include "level/physics/PhysicsUnits.h"
 #include "level/physics/PhysicsUtil.h"
 #include "presentation/characters/Zupo.h"
@@ -15,6 +16,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -114,6 +116,15 @@ bool Player::init() {
     enableTouch(true);
     customEvents().addObserver(this, LevelEvent::BridgeBuilt, [this] { startMovingPlayer(); });
     return true;
+}
+
+bool Player::onTouchBegan(const Touch& touch) {
+    const auto isUnderFinger = [&touch](const RefPtr<UserInputObject>& object) {
+        return object->isTouchEnabled() &&
+               object->getTouchRect(*object).contains(object->convertToNodeSpace(touch.location));
+    };
+    return std::ranges::none_of(getParent()->getChildrenOfType<UserInputObject>(), isUnderFinger) &&
+           LevelObject::onTouchBegan(touch);
 }
 
 void Player::setZupo(Zupo* character) {

@@ -19,6 +19,8 @@ public:
     void onExit() override;
     void onBeforeExit() override;
     std::string className() const override { return "Player"; }
+    /// Swallows the touch, unless it is meant for something that lies behind the player.
+    bool onTouchBegan(const engine::Touch& touch) override;
 
     void activatePhysics() override;
     void deletePhysicsObject() override;

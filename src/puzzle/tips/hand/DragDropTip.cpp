@@ -1,5 +1,6 @@
 #include "puzzle/tips/hand/DragDropTip.h"
 
+#include "engine/core/Controller.h"
 #include "engine/core/NotificationCenter.h"
 #include "presentation/voice/VoiceLine.h"
 #include "puzzle/connectors/Connector.h"
@@ -17,6 +18,12 @@ constexpr int DraggedZOrder = 4;
 constexpr int HandZOrder = 5;
 
 constexpr float HandHeightsPerReach = 1.2f;
+
+/// A child who is ahead of the tutorial may leave it only objects that belong to another puzzle.
+bool isInView(const Node& object) {
+    const float x = object.getParent()->convertToWorldSpace(object.getPosition()).x;
+    return x > 0 && x < controller().getWindowSize().width;
+}
 
 } // namespace
 
@@ -45,7 +52,7 @@ void DragDropTip::show() {
     Node* level = findLevelLayer();
     Node* dragged = level ? findDragged(*level) : nullptr;
     Node* target = dragged ? findTarget(*level, *dragged) : nullptr;
-    if (!target) {
+    if (!target || !isInView(*dragged)) {
         // A mask with nothing above it would leave the child nothing to touch.
         removeMask(level);
         return;

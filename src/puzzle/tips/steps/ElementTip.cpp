@@ -17,5 +17,9 @@ void ElementTip::start() {
 
 std::vector<UserInputObject*> ElementTip::findObjects(int tag) {
     const Node* level = findLevelLayer();
-    return level ? PhysicsUtil::getChildrenByTag(level, tag) : std::vector<UserInputObject*>();
+    if (!level)
+        return {};
+    std::vector<UserInputObject*> objects = PhysicsUtil::getChildrenByTag(level, tag);
+    std::erase(objects, nullptr);
+    return objects;
 }
