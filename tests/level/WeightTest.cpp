@@ -46,6 +46,19 @@ TEST_F(WeightTest, WeightsFallToTheRestingFloorAndBalloonsRiseToTheCeiling) {
     EXPECT_NEAR(loose(-2).getBoundingBox().maxY(), 0.95f * 768, 1);
 }
 
+TEST_F(WeightTest, WhatAMouseLetsGoOutsideTheWindowComesBack) {
+    const auto map = LevelMap().ground(0, 14).gap(14, 5).ground(19, 48).weight({20, 4}, 7).block({24, 14}, 3);
+    openLevelAndWait(Balancing, map);
+    const Rect window({}, controller().getWindowSize());
+    for (const int value : {7, 3}) {
+        for (const Vec2 outside : {Vec2(-200, 400), Vec2(1300, 400), Vec2(500, -300), Vec2(500, 1000)}) {
+            drag(onScreen(loose(value)), outside);
+            runSeconds(2);
+            EXPECT_TRUE(window.contains(onScreen(loose(value)))) << value << " at " << outside.x << ", " << outside.y;
+        }
+    }
+}
+
 TEST_F(WeightTest, AWeightWhoseTouchIsSwitchedOffInADragFalls) {
     openLevelAndWait(Balancing, yard().weight({20, 4}, 7));
     press(onScreen(loose(7)));

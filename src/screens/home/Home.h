@@ -44,6 +44,8 @@ private:
                                   void (Home::*handler)(bool));
     void addModeButtons() { layoutButtons(addStoryAppModeIcons()); }
     std::vector<IconWithText*> addStoryAppModeIcons();
+    IconWithText* addModeButtonWithIconAndTouchSelectorTag(const std::string& icon, void (Home::*handler)(),
+                                                           int buttonTag);
     void layoutButtons(const std::vector<IconWithText*>& buttons) const;
     /// For one to four icons.
     std::vector<engine::Vec2> getPositionsForIconCount(std::size_t count) const;

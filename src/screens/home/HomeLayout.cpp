@@ -148,9 +148,14 @@ IconWithText* Home::addCornerButton(const std::string& icon, Vec2 place, int but
 }
 
 std::vector<IconWithText*> Home::addStoryAppModeIcons() {
-    auto* play = createIcon("play", {}, PlayButtonTag, winSize.width / 7, PlayButtonZOrder);
-    play->setTouchSelector([this] { storyMode(); });
-    return {play};
+    return {addModeButtonWithIconAndTouchSelectorTag("play", &Home::storyMode, PlayButtonTag)};
+}
+
+IconWithText* Home::addModeButtonWithIconAndTouchSelectorTag(const std::string& icon, void (Home::*handler)(),
+                                                             int buttonTag) {
+    auto* button = createIcon(icon, {}, buttonTag, winSize.width / 7, PlayButtonZOrder);
+    button->setTouchSelector(std::bind_front(handler, this));
+    return button;
 }
 
 void Home::layoutButtons(const std::vector<IconWithText*>& buttons) const {

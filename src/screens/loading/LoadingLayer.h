@@ -28,6 +28,8 @@ public:
     Zupo* getZupo() const { return zupo.get(); }
     engine::LoadingBar* getProgressBar() const { return progressBar.get(); }
     LoadingLayerStrategy* getLoadingLayerStrategy() const { return strategy.get(); }
+    /// Before the layer enters the scene.
+    void setLoadingLayerStrategy(engine::RefPtr<LoadingLayerStrategy> value) { strategy = std::move(value); }
 
 private:
     void onStart();

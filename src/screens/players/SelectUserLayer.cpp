@@ -228,7 +228,7 @@ void SelectUserLayer::onDeleteStudentRequested(CustomUIButton& tile) {
                       .clearedAction = Tracker::DeleteStudentClearedAgeGate,
                       .failedAction = Tracker::DeleteStudentFailedAgeGate,
                       .onCleared = [this, tile = RefPtr(&tile)] {
-                          isParentalGateCleared = true;
+                          setIsParentalGateCleared(true);
                           deleteStudent(studentOf(*tile));
                       }});
 }

@@ -9,6 +9,8 @@ namespace engine {
 class EditBox;
 }
 
+class IconWithText;
+
 /// The player popup: the students as name buttons, each named "player_" and the login, and a form that adds one.
 ///
 /// The delegate is not kept alive: it is the screen beneath the popup, or the one that holds it.
@@ -37,7 +39,13 @@ public:
     bool getEmbedded() const { return embedded; }
     void setCanDeleteStudents(bool value) { canDeleteStudents = value; }
     bool getCanDeleteStudents() const { return canDeleteStudents; }
+    /// While it is set, deleting asks no gate.
+    void setIsParentalGateCleared(bool value) { isParentalGateCleared = value; }
     bool getIsParentalGateCleared() const { return isParentalGateCleared; }
+
+    /// The form's name field and OK button; both null while it is closed.
+    engine::EditBox* getLoginId() const { return nameField.get(); }
+    IconWithText* getOkButton() const;
 
     void onEnter() override;
     void onExit() override;

@@ -58,6 +58,10 @@ void SelectUserLayer::addLoginTextField() {
     performSelectorWithObjectAfterDelay([this] { showKeyboard(); }, KeyboardDelay);
 }
 
+IconWithText* SelectUserLayer::getOkButton() const {
+    return getChildByTag<IconWithText>(OkButtonTag);
+}
+
 void SelectUserLayer::showKeyboard() {
     if (nameField)
         nameField->openKeyboard();
@@ -87,7 +91,8 @@ void SelectUserLayer::_helpOk_(Node* sender, TouchPhase phase) {
 
 void SelectUserLayer::removeNewLoginControls() {
     removeChild(std::exchange(nameField, nullptr).get());
-    for (const int formTag : {GradeViewTag, FormTitleTag, OkButtonTag})
+    removeChild(getOkButton());
+    for (const int formTag : {GradeViewTag, FormTitleTag})
         removeChildByTag(formTag);
 }
 
@@ -97,7 +102,7 @@ void SelectUserLayer::_dismissButtonClicked_2(bool touchStarted) {
 }
 
 void SelectUserLayer::loginButtonClicked() {
-    const std::string login = nameField->getText();
+    const std::string login = getLoginId()->getText();
     if (const LoginCheck check = validateLoginId(login); check != LoginCheck::Valid)
         return NativeAlert::show(getLocaleText("str_invalid_learner"),
                                  getLocaleText_(check == LoginCheck::Empty ? "str_login_id" : "str_exist_login"),

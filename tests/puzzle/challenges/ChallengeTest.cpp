@@ -105,6 +105,15 @@ TEST_F(ChallengeTest, TheLastLevelGapIsShown) {
     EXPECT_EQ(screen->getAnswer(), 13);
 }
 
+TEST_F(ChallengeTest, NoTouchReachesTheLevelBeneath) {
+    ASSERT_TRUE(finish(Bridge, withScreen(way().block({28, 4}, 3))));
+    UserInputObject& log = loose(3);
+    log.enableTouch(true);
+    const Vec2 place = onScreen(log);
+    drag(place, place + Vec2(0, 200));
+    EXPECT_EQ(onScreen(log), place);
+}
+
 TEST_F(ChallengeTest, AnotherLanguageAsksAfterTheSumWhateverItsTextHolds) {
     dataDirectory.write("fr.lproj/Localizable.json", R"({"What is": "font %s%d%n"})");
     FileUtils::instance().addSearchPath(dataDirectory.path());

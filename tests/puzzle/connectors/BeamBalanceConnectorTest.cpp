@@ -8,6 +8,7 @@
 #include "presentation/voice/VoiceOverFactory.h"
 #include "puzzle/factories/WeightFactory.h"
 #include "shell/NodeTags.h"
+#include "shell/localisation/LocaleText.h"
 #include "support/Gestures.h"
 #include "support/LevelTest.h"
 
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 using namespace engine;
 using namespace support;
@@ -237,6 +239,24 @@ TEST_F(BeamBalanceConnectorTest, SometimesReadsOutAnEquationThatIsWorthIt) {
             spoken = listenTo(left, right);
         EXPECT_EQ(spoken, expected) << left << " against " << right;
     }
+}
+
+TEST_F(BeamBalanceConnectorTest, SpeaksTheMapsPromptInPlaceOfTheEquationAndOnlyInEnglish) {
+    const auto listen = [this] {
+        openLevel(Balancing, beamMap({{"left_weight", "5"}, {"right_weight", "2,3"}, {"prompt", "9,minus,4"}}));
+        playedSounds.clear();
+        runSeconds(4);
+        EXPECT_TRUE(beam().isConnected());
+        std::vector<std::string> lines;
+        for (const std::filesystem::path sound : playedSounds)
+            if (sound.parent_path().filename() == "voiceOver")
+                lines.push_back(sound.stem());
+        leaveLevel();
+        return lines;
+    };
+    EXPECT_THAT(listen(), testing::ElementsAre("9", "minus", "4"));
+    LocalizationSetLanguage("fr");
+    EXPECT_THAT(listen(), testing::IsEmpty());
 }
 
 TEST_F(BeamBalanceConnectorTest, MovesWithItsChainsAndWeightsAndDropsTestWeightsAroundItself) {

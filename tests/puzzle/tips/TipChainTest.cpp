@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/io/FileUtils.h"
 #include "presentation/voice/VoiceOverFactory.h"
 #include "presentation/panels/ControlsLayer.h"
@@ -6,6 +7,7 @@
 #include "puzzle/tips/TipsTest.h"
 #include "puzzle/tips/steps/PlayVoiceTip.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -150,6 +152,31 @@ TEST_F(TipChainTest, AVoiceStepLastsAsLongAsItsLines) {
     EXPECT_EQ(finished, 0);
     runSeconds(0.2f);
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(TipChainTest, LeavingTheLevelCutsOffTheLineThatIsBeingSpoken) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Audio& audio = Audio::instance();
+    ASSERT_TRUE(audio.openDevice());
+    int line = Audio::InvalidId;
+    audio.setPlayListener([&line](const Audio::Request& sound) {
+        if (sound.path.find("voiceOver/") != std::string::npos)
+            line = sound.id;
+    });
+    openLevel(Bridge, bridge());
+    start(R"({"type": "PlayVoice", "voice": "Move_this_log_to_make_numbers_friendly_1,7"})");
+    ASSERT_TRUE(runUntil([&] { return line != Audio::InvalidId; }));
+    // Held, so that it cannot end by itself.
+    audio.pauseAll();
+    const int spoken = line;
+    EXPECT_TRUE(audio.isPaused(spoken));
+
+    leaveLevel();
+    EXPECT_EQ(audio.getVolume(spoken), 0);
+    runSeconds(10);
+    EXPECT_EQ(line, spoken);
+    audio.setPlayListener(nullptr);
+    audio.closeDevice();
 }
 
 TEST_F(TipChainTest, AShowcaseStaysInTheMiddleWhileThePlayerRunsOn) {

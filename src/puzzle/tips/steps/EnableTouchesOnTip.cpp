@@ -9,7 +9,7 @@ bool EnableTouchesOnTip::isTouchEnabled() const {
     return getData()[TipKey::IsTouchEnabled].asBool();
 }
 
-void EnableTouchesOnTip::change() {
+void EnableTouchesOnTip::enableTouchesOnNotification() {
     const bool enable = isTouchEnabled();
     switch (element) {
     case Element::BlockFactory:

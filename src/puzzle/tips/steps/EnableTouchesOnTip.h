@@ -8,7 +8,8 @@ public:
     using ElementTip::ElementTip;
 
 private:
-    void change() override;
+    void change() override { enableTouchesOnNotification(); }
+    void enableTouchesOnNotification();
 
     bool isTouchEnabled() const;
     static void enableTouchesOnUserInputObjects(bool enable, int tag);

@@ -8,7 +8,7 @@ bool SetVisibilityOfTip::isVisible() const {
     return getData()[TipKey::IsVisible].asBool();
 }
 
-void SetVisibilityOfTip::change() {
+void SetVisibilityOfTip::setVisibilityOnNotification() {
     if (element == Element::PowerUpPanel)
         setVisibilityOfPowerUpPanel(isVisible());
     else if (element == Element::BlockFactory)

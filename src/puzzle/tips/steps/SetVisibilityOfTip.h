@@ -8,7 +8,8 @@ public:
     using ElementTip::ElementTip;
 
 private:
-    void change() override;
+    void change() override { setVisibilityOnNotification(); }
+    void setVisibilityOnNotification();
 
     bool isVisible() const;
     static void setVisibilityOfBlockFactory(bool visible);
