@@ -243,7 +243,7 @@ TEST_F(BeamBalanceConnectorTest, SometimesReadsOutAnEquationThatIsWorthIt) {
 
 TEST_F(BeamBalanceConnectorTest, SpeaksTheMapsPromptInPlaceOfTheEquationAndOnlyInEnglish) {
     const auto listen = [this] {
-        openLevel(Balancing, beamMap({{"left_weight", "5"}, {"right_weight", "2,3"}, {"prompt", "9,minus,4"}}));
+        openLevel(Balancing, beamMap({{"left_weight", "5"}, {"right_weight", "2,3"}, {"prompt", "minus,Awesome"}}));
         playedSounds.clear();
         runSeconds(4);
         EXPECT_TRUE(beam().isConnected());
@@ -254,7 +254,7 @@ TEST_F(BeamBalanceConnectorTest, SpeaksTheMapsPromptInPlaceOfTheEquationAndOnlyI
         leaveLevel();
         return lines;
     };
-    EXPECT_THAT(listen(), testing::ElementsAre("9", "minus", "4"));
+    EXPECT_THAT(listen(), testing::ElementsAre("minus", "Awesome"));
     LocalizationSetLanguage("fr");
     EXPECT_THAT(listen(), testing::IsEmpty());
 }
