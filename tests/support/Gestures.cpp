@@ -14,15 +14,25 @@ namespace {
 
 constexpr int RestFrames = 6;
 
+std::function<void()> frameRunner;
+
 int framesIn(float seconds) {
     return static_cast<int>(std::lround(seconds * FramesPerSecond));
 }
 
 } // namespace
 
+void setFrameRunner(std::function<void()> runner) {
+    frameRunner = std::move(runner);
+}
+
 void runFrames(int count) {
-    while (count-- > 0)
-        controller().runFrame(Controller::Drawing::Skip);
+    while (count-- > 0) {
+        if (frameRunner)
+            frameRunner();
+        else
+            controller().runFrame(Controller::Drawing::Skip);
+    }
 }
 
 void runSeconds(float seconds) {

@@ -9,6 +9,9 @@
 /// the window, and let frames pass as a real finger would. Nothing is drawn.
 namespace support {
 
+/// From now on this is called in place of each undrawn frame; an empty function ends that.
+void setFrameRunner(std::function<void()> runner);
+
 void runFrames(int count = 1);
 void runSeconds(float seconds);
 /// Runs frames until the condition holds; false when it still does not after so many seconds of game time.
