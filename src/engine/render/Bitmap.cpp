@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 
 #include "engine/core/Color.h"
+#include "engine/render/PngRows.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -96,6 +97,26 @@ void reduceRow(const Lanes* sums, const BoxFilter& filter, std::span<Pixel> targ
     }
 }
 
+/// Asks for the rows from the top down.
+template <class GetRow>
+Bitmap resampleRows(PixelSize oldSize, PixelSize size, GetRow getRow) {
+    Bitmap result(size);
+    if (result.isEmpty() || oldSize.isEmpty()) {
+        return result;
+    }
+    const BoxFilter across(oldSize.width, size.width);
+    const BoxFilter down(oldSize.height, size.height);
+    std::vector<Lanes> sums(oldSize.width);
+    for (int y = 0; y < size.height; ++y) {
+        std::ranges::fill(sums, 0);
+        for (std::size_t tap = down.starts[y]; tap < down.starts[y + 1]; ++tap) {
+            accumulateRow(getRow(down.taps[tap].source), down.taps[tap].weight, sums);
+        }
+        reduceRow(sums.data(), across, result.row(y));
+    }
+    return result;
+}
+
 bool isVisible(Pixel pixel) {
     return pixel > ColorMask;
 }
@@ -156,6 +177,20 @@ Bitmap Bitmap::load(const std::string& fullPath, std::string* error) {
     return bitmap;
 }
 
+Bitmap Bitmap::loadResampled(const std::string& fullPath, PixelSize size, std::string* error) {
+    if (PngRows rows(fullPath); !rows.getSize().isEmpty() && rows.getSize() != size) {
+        Bitmap result = resampleRows(rows.getSize(), size, [&](int y) { return rows.row(y); });
+        if (rows.finish()) {
+            return result;
+        }
+    }
+    Bitmap whole = load(fullPath, error);
+    if (whole.isEmpty() || whole.getSize() == size) {
+        return whole;
+    }
+    return whole.resampled(whole.getBounds(), size);
+}
+
 bool Bitmap::savePng(const std::string& fullPath) const {
     return surface && IMG_SavePNG(surface.get(), fullPath.c_str()) == 0;
 }
@@ -177,21 +212,7 @@ Bitmap Bitmap::resampled(const PixelRect& region, PixelSize size) const {
     if (size == region.size()) {
         return cropped(region);
     }
-    Bitmap result(size);
-    if (result.isEmpty() || region.isEmpty()) {
-        return result;
-    }
-    const BoxFilter across(region.width, size.width);
-    const BoxFilter down(region.height, size.height);
-    std::vector<Lanes> sums(region.width);
-    for (int y = 0; y < size.height; ++y) {
-        std::ranges::fill(sums, 0);
-        for (std::size_t tap = down.starts[y]; tap < down.starts[y + 1]; ++tap) {
-            accumulateRow(&row(region.y + down.taps[tap].source)[region.x], down.taps[tap].weight, sums);
-        }
-        reduceRow(sums.data(), across, result.row(y));
-    }
-    return result;
+    return resampleRows(region.size(), size, [&](int y) { return &row(region.y + y)[region.x]; });
 }
 
 Bitmap Bitmap::cropped(const PixelRect& region) const {

@@ -34,6 +34,8 @@ public:
     static Bitmap adopt(SDL_Surface* surface);
     /// Empty if the PNG file cannot be decoded; `error` then says why.
     static Bitmap load(const std::string& fullPath, std::string* error = nullptr);
+    /// As `load` and then `resampled`, without ever holding all of the file's pixels.
+    static Bitmap loadResampled(const std::string& fullPath, PixelSize size, std::string* error = nullptr);
     [[nodiscard]] bool savePng(const std::string& fullPath) const;
 
     bool isEmpty() const { return !surface; }

@@ -19,7 +19,7 @@ using namespace std::string_view_literals;
 /// Smaller pictures decode faster than a thread starts.
 constexpr std::int64_t ParallelPixelCount = 128 * 128;
 /// A larger picture that is shown whole is a background, which is seldom wanted at a second size.
-constexpr std::int64_t BackgroundPixelCount = 1024 * 1024;
+constexpr std::int64_t BackgroundPixelCount = 1024 * 768;
 
 std::string readBytes(std::istream& file, std::size_t count) {
     std::string bytes(count, '\0');
@@ -91,6 +91,11 @@ PixelSize Texture::getFinestSize(const PixelRect& region) const {
 }
 
 Bitmap Texture::render(const PixelRect& region, PixelSize size) {
+    if (!decoded && !damaged && region == getBounds() && region.size().area() >= BackgroundPixelCount) {
+        Bitmap background = Bitmap::loadResampled(fullPath, size, &decodingError);
+        damaged = background.isEmpty();
+        return background;
+    }
     if (!decoded && !damaged) {
         decoded = std::make_unique<Bitmap>(Bitmap::load(fullPath, &decodingError));
         damaged = decoded->isEmpty();
@@ -98,11 +103,7 @@ Bitmap Texture::render(const PixelRect& region, PixelSize size) {
     if (damaged || intersection(region, decoded->getBounds()) != region) {
         return {};
     }
-    if (region != decoded->getBounds() || region.size().area() < BackgroundPixelCount) {
-        return decoded->resampled(region, size);
-    }
-    const auto whole = std::move(decoded);
-    return size == region.size() ? std::move(*whole) : whole->resampled(region, size);
+    return decoded->resampled(region, size);
 }
 
 bool Texture::rendersInParallel() const {

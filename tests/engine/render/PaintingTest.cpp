@@ -9,6 +9,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "support/EngineTest.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace engine;
@@ -207,6 +208,30 @@ TEST_F(PaintingTest, ADamagedPictureIsReportedOnceAndDrawsNothing) {
         EXPECT_THAT(colorAt(view.capture(), 100, 100), looksLike(Color::Black));
         EXPECT_THAT(assets.takeProblems(), ElementsAre(HasSubstr(path)));
     }
+}
+
+TEST_F(PaintingTest, ReducingAFileRowByRowGivesThePixelsOfReducingItWhole) {
+    writePicture("noise.png", {67, 45}, [](int x, int y) {
+        const auto channel = [&](int step) { return static_cast<std::uint8_t>(x * step + y * y); };
+        return Color{channel(3), channel(7), channel(11), channel(29)};
+    });
+    const std::string path = assets.path() / "noise.png";
+    const Bitmap whole = Bitmap::load(path);
+    for (const PixelSize size : {PixelSize{20, 13}, {67, 45}, {100, 101}, {1, 1}}) {
+        const Bitmap expected = whole.resampled(whole.getBounds(), size);
+        const Bitmap actual = Bitmap::loadResampled(path, size);
+        ASSERT_EQ(actual.getSize(), size);
+        for (int y = 0; y < size.height; ++y) {
+            EXPECT_TRUE(std::ranges::equal(actual.row(y), expected.row(y))) << size.width << " wide, row " << y;
+        }
+    }
+
+    std::string scrambled = *files::read(path);
+    scrambled.replace(scrambled.size() / 2, 20, 20, 'x');
+    assets.write("noise.png", scrambled);
+    std::string error;
+    EXPECT_TRUE(Bitmap::loadResampled(path, {20, 13}, &error).isEmpty());
+    EXPECT_NE(error, "");
 }
 
 TEST_F(PaintingTest, ASheetGivesItsSoundFramesAndReportsTheOthers) {
