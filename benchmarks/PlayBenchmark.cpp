@@ -4,6 +4,7 @@
 //     play-benchmark level N    goes through the picker and wins one level, drawing every frame
 //     play-benchmark blocks     lets heaps of blocks fall
 
+#include "engine/core/Random.h"
 #include "support/LevelMap.h"
 
 #include "RealTime.h"
@@ -18,7 +19,7 @@ using std::to_string;
 namespace {
 
 constexpr int LevelCount = 40;
-constexpr int SampleInterval = 120;
+constexpr int SampleInterval = 240;
 
 bool always(const Frame&) {
     return true;
@@ -56,6 +57,8 @@ double typicalFrameOf(const Frames& frames) {
 }
 
 Frames openLevel(TimedGame& game, int level) {
+    // The chance with which the tests play the solution.
+    engine::random::seed(1);
     game.setDrawingInterval(1);
     return game.play({"level " + to_string(level), "wait 0.05"});
 }

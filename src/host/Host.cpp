@@ -22,6 +22,8 @@
 #include "shell/app/AppController.h"
 #include "shell/util/Notice.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <filesystem>
 
@@ -52,6 +54,15 @@ Size sizeOf(PixelSize pixels) {
     return {static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
 }
 
+/// Once a large block has been freed, glibc serves the next from its heaps, one to a thread, and seldom gives them
+/// back. Decoded pictures come and go all the time, so they would leave tens of MiB behind.
+void returnLargeBlocksToTheSystem() {
+#ifdef M_MMAP_THRESHOLD
+    constexpr int LargeBlockBytes = 512 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+#endif
+}
+
 void writeToStandardError(std::string_view line) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
@@ -59,6 +70,7 @@ void writeToStandardError(std::string_view line) {
 } // namespace
 
 Host::Host(const Options& options) : dataFolder(options.dataDirectory), analytics(dataFolder.getAnalyticsPath()) {
+    returnLargeBlocksToTheSystem();
     if (options.verbose)
         setLogSink(writeToStandardError);
     FileUtils::instance().setAssetRoot(findAssets(options));

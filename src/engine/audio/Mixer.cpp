@@ -20,8 +20,8 @@ constexpr int NoFormatChanges = 0;
 constexpr int Forever = -1;
 constexpr int AllChannels = -1;
 
-/// About three minutes of sound. Spoken lines are many and seldom repeated, so they must not pile up.
-constexpr std::size_t CacheBytes = 32 << 20;
+/// About half a minute of sound. Spoken lines are many and seldom repeated, so they must not pile up.
+constexpr std::size_t CacheBytes = 6 << 20;
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));

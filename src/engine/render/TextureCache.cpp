@@ -8,8 +8,8 @@
 namespace engine {
 namespace {
 
-/// 20 MiB: the largest sheet and a few small pictures.
-constexpr std::int64_t DecodedPixelBudget = 5 * 1024 * 1024;
+/// 24 MiB: a tileset and a character's sheet side by side, or each would keep pushing the other out.
+constexpr std::int64_t DecodedPixelBudget = 6 * 1024 * 1024;
 
 } // namespace
 
