@@ -11,8 +11,8 @@
 namespace engine {
 namespace {
 
-/// Each thread may hold a whole decoded background, so memory sets this limit.
-constexpr std::size_t MaxExtraThreads = 2;
+/// About as many as the large pictures with which a scene opens.
+constexpr unsigned MaxThreads = 6;
 /// A soft rim adds a pixel on either side.
 constexpr int RimWidths = 2;
 constexpr int IdleViewports = 4;
@@ -140,8 +140,11 @@ void PatchCache::runJobs() {
         }
     };
     {
+        const std::size_t wanted =
+            std::min<std::size_t>(parallel.size(), std::min(MaxThreads, std::thread::hardware_concurrency()));
         std::vector<std::jthread> threads;
-        while (threads.size() < MaxExtraThreads && threads.size() + 1 < parallel.size()) {
+        // This thread is one of them.
+        while (threads.size() + 1 < wanted) {
             threads.emplace_back(runParallelGroups);
         }
         std::ranges::for_each(serial, runGroup);
