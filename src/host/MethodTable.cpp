@@ -9,7 +9,8 @@ std::string textArgument(const HostArguments& arguments, std::size_t index) {
 }
 
 void addGetter(const char* classPath, const char* name, const char* signature, std::function<HostValue()> getter) {
-    hostMethods().add(classPath, name, signature, [getter = std::move(getter)](const HostArguments&) { return getter(); });
+    hostMethods().add(classPath, name, signature,
+                      [getter = std::move(getter)](const HostArguments&) { return getter(); });
 }
 
 void addTextSink(const char* classPath, const char* name, std::function<void(const std::string&)> sink) {

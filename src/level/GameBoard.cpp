@@ -13,8 +13,10 @@ RefPtr<GameBoard> GameBoard::create(StudentLevelModel* record) {
 }
 
 GameBoard::GameBoard(StudentLevelModel* record)
-    : studentModel(record), levelConfiguration(makeRef<LevelConfiguration>()),
-      powerUpManager(makeRef<PowerUpManager>()), voiceCounter(VoiceCounter::create()) {}
+    : studentModel(record),
+      levelConfiguration(makeRef<LevelConfiguration>()),
+      powerUpManager(makeRef<PowerUpManager>()),
+      voiceCounter(VoiceCounter::create()) {}
 
 void GameBoard::performAsOneStep(const std::function<void()>& action) {
     const int stepsBefore = stepsPerformed;

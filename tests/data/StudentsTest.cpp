@@ -42,8 +42,8 @@ TEST_F(Students, TheFirstStudentBringsTheParentAndIsFoundAgainInAnyCase) {
 }
 
 TEST_F(Students, AnyNameIsStoredUnchanged) {
-    const std::vector<std::string> names{
-        "O'Neil \"Jo\"", "100%s %n", "%", "'); drop table Students; --", "Zoë 🦊", "ZOË 🦊", "", std::string(10000, 'x')};
+    const std::vector<std::string> names{"O'Neil \"Jo\"", "100%s %n",  "%", "'); drop table Students; --",
+                                         "Zoë 🦊",     "ZOË 🦊", "",  std::string(10000, 'x')};
     for (const std::string& name : names)
         addStudent(name);
 

@@ -41,10 +41,11 @@ TEST_F(CommandLineTest, HelpAndVersionGoToStandardOutput) {
 }
 
 TEST_F(CommandLineTest, AMistakeGetsOneLineThatNamesIt) {
-    const std::vector<std::vector<const char*>> mistakes{
-        {"--colour"},          {"stray"},           {"--window"},         {"--window", "big"},
-        {"--window", "800x"},  {"--window", "0x0"}, {"--data-dir", ""},   {"--window", "800x600x2"},
-        {"--device", "watch"}, {"--window", "99999999999x600"}};
+    const std::vector<std::vector<const char*>> mistakes{{"--colour"},          {"stray"},
+                                                         {"--window"},          {"--window", "big"},
+                                                         {"--window", "800x"},  {"--window", "0x0"},
+                                                         {"--data-dir", ""},    {"--window", "800x600x2"},
+                                                         {"--device", "watch"}, {"--window", "99999999999x600"}};
     for (const auto& words : mistakes) {
         EXPECT_EQ(std::get<ExitCode>(parse(words)), ExitCode::BadUsage) << words.back();
         EXPECT_THAT(errors.str(), HasSubstr(words.front()));

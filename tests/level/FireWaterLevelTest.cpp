@@ -30,13 +30,14 @@ TEST_F(FireWaterLevelTest, TheReasonsToLose) {
         GameEndReason reason;
     };
     using enum GameEndReason;
-    for (const Case& each : std::vector<Case>{{"all is well", fire("1"), 19, false, Aborted},
-                                              {"no water", fire("1"), 20, false, WaterExhausted},
-                                              {"no water, at a gap", road("1").gap(11, 3), 20, false, WaterExhausted},
-                                              {"no balloons", fire("0"), 0, true, PowerExhausted},
-                                              {"no balloons, at a gap", road("0").gap(11, 3), 0, false, Aborted},
-                                              {"no time", fire("1"), 0, true, TimeOver},
-                                              {"no gauge", fire("1").without("mapProperties"), 0, false, WaterExhausted}}) {
+    for (const Case& each :
+         std::vector<Case>{{"all is well", fire("1"), 19, false, Aborted},
+                           {"no water", fire("1"), 20, false, WaterExhausted},
+                           {"no water, at a gap", road("1").gap(11, 3), 20, false, WaterExhausted},
+                           {"no balloons", fire("0"), 0, true, PowerExhausted},
+                           {"no balloons, at a gap", road("0").gap(11, 3), 0, false, Aborted},
+                           {"no time", fire("1"), 0, true, TimeOver},
+                           {"no gauge", fire("1").without("mapProperties"), 0, false, WaterExhausted}}) {
         SCOPED_TRACE(each.what);
         openLevel(FireWater, each.map);
         customEvents().post(LevelEvent::WaterProduced, box(each.waterUsed));

@@ -56,7 +56,9 @@ TEST_F(LevelEndTest, AWinIsHandledOnceAndEndsAllPlay) {
 }
 
 TEST_F(LevelEndTest, NoSwipeCutsBetweenTheFinishAndTheChallenge) {
-    openLevel(Bridge, LevelMap(32).set("slicePower", "1").set("finalGameScreen", "title", "?").ground(0, 32).block({20, 16}, 6));
+    openLevel(
+        Bridge,
+        LevelMap(32).set("slicePower", "1").set("finalGameScreen", "title", "?").ground(0, 32).block({20, 16}, 6));
     // A tip's hint makes a block sliceable even while it takes no touches.
     loose(6).addChild(Node::create(), 0, SliceHintTag);
     ASSERT_TRUE(runUntil([] { return board().getGameOverReason() == GameEndReason::Win; }));

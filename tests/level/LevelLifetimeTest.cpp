@@ -73,7 +73,10 @@ TEST_F(LevelLifetimeTest, NothingOutlivesALevelWheneverItIsLeft) {
     const std::vector<std::pair<const char*, std::function<void()>>> moments{
         {"while waiting", [] {}},
         {"in a drag", [] { press(onScreen(loose(5))); }},
-        {"right after a cut", [] { swipe(onScreen({21, 16}), onScreen({21, 11})); }},
+        {"right after a cut",
+         [] {
+             swipe(onScreen({21, 16}), onScreen({21, 11}));
+         }},
         {"right after a join", [] { dragOnto(loose(5), loose(8)); }},
         {"in the lightning", [] { dragOnto(loose(8), first<Connector>()); }},
         {"with a power-up in flight",
@@ -104,8 +107,9 @@ TEST_F(LevelLifetimeTest, NorDoBeamsAndFiresWithAllThatIsJoinedToThem) {
                                     {{"ctype", "BEAM_BALANCE"}, {"left_weight", "b2,3#,-1"}, {"right_weight", "9"}}));
     expectNothingLeftAfterLeaving();
 
-    openLevel(FireWater, LevelMap(road).connector(
-                             {20, 14}, {25, 14}, {{"ctype", "HORIZONTAL_ADDITION_MOVING_FIRE"}, {"intensity", "3+4,5"}}));
+    openLevel(FireWater,
+              LevelMap(road).connector({20, 14}, {25, 14},
+                                       {{"ctype", "HORIZONTAL_ADDITION_MOVING_FIRE"}, {"intensity", "3+4,5"}}));
     tap({3 * 32, 3 * 32});
     runFrames(2);
     ASSERT_THAT(looseValues(), testing::ElementsAre(5));

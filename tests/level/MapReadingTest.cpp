@@ -59,7 +59,9 @@ TEST_F(MapReadingTest, AMapWithoutSettingsHasNoFactory) {
 }
 
 TEST_F(MapReadingTest, CollisionShapes) {
-    openLevel(Bridge, LevelMap().object("collision", "circle", {10, 10}, {4, 4}).object("collision", "polyline", {20, 10}, {4, 2}));
+    openLevel(
+        Bridge,
+        LevelMap().object("collision", "circle", {10, 10}, {4, 4}).object("collision", "polyline", {20, 10}, {4, 2}));
     const auto isGround = [](Vec2 cells) {
         for (b2Body* body = configuration().getWorld().GetBodyList(); body; body = body->GetNext())
             for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
@@ -93,9 +95,11 @@ TEST_F(MapReadingTest, ObjectTokens) {
 }
 
 TEST_F(MapReadingTest, MovingFiresAreStackedAboutTheirLine) {
-    openLevel(FireWater, LevelMap(80)
-                             .connector({50, 15}, {56, 15}, {{"ctype", "HORIZONTAL_MOVING_FIRE"}, {"intensity", "1,2,3"}})
-                             .connector({60, 15}, {66, 15}, {{"ctype", "HORIZONTAL_ADDITION_MOVING_FIRE"}, {"intensity", "3+4,5"}}));
+    openLevel(
+        FireWater,
+        LevelMap(80)
+            .connector({50, 15}, {56, 15}, {{"ctype", "HORIZONTAL_MOVING_FIRE"}, {"intensity", "1,2,3"}})
+            .connector({60, 15}, {66, 15}, {{"ctype", "HORIZONTAL_ADDITION_MOVING_FIRE"}, {"intensity", "3+4,5"}}));
     std::vector<std::string> fires;
     for (const auto& fire : all<FireConnector>()) {
         const auto cells = [](float points) { return std::to_string(std::lround(points / 32)); };

@@ -24,7 +24,8 @@ protected:
 
     /// A beam high enough for three weights to hang free.
     static LevelMap beam(const char* left, const char* right) {
-        return yard().connector({14, 18}, {24, 18}, {{"ctype", "BEAM_BALANCE"}, {"left_weight", left}, {"right_weight", right}});
+        return yard().connector({14, 18}, {24, 18},
+                                {{"ctype", "BEAM_BALANCE"}, {"left_weight", left}, {"right_weight", right}});
     }
 
     static Chain& leftChain() { return first<Chain>(); }
@@ -36,7 +37,9 @@ protected:
         throw std::runtime_error("no such weight");
     }
 
-    static void swipeAcross(const Node& object) { swipe(onScreen(object) - Vec2(110, 0), onScreen(object) + Vec2(110, 0), 2); }
+    static void swipeAcross(const Node& object) {
+        swipe(onScreen(object) - Vec2(110, 0), onScreen(object) + Vec2(110, 0), 2);
+    }
 };
 
 TEST_F(WeightTest, WeightsFallToTheRestingFloorAndBalloonsRiseToTheCeiling) {
@@ -110,7 +113,8 @@ TEST_F(WeightTest, JoiningGivesABoxOfAnySumButZero) {
 }
 
 TEST_F(WeightTest, SlicingHalvesWithoutUsingScissors) {
-    for (const auto& [value, pieces] : std::map<int, std::vector<int>>{{5, {2, 3}}, {-5, {-3, -2}}, {1, {1}}, {-1, {-1}}}) {
+    for (const auto& [value, pieces] :
+         std::map<int, std::vector<int>>{{5, {2, 3}}, {-5, {-3, -2}}, {1, {1}}, {-1, {-1}}}) {
         SCOPED_TRACE(value);
         openLevelAndWait(Balancing, yard().weight({20, 12}, value));
         runSeconds(2);
@@ -125,7 +129,8 @@ TEST_F(WeightTest, SlicingHalvesWithoutUsingScissors) {
 
 TEST_F(WeightTest, WaterGrowsSlowlyWithItsAmount) {
     openLevel(Balancing, yard());
-    EXPECT_FLOAT_EQ(Water::getSingleUnitScaledSize(&board(), 64).width, 2 * Water::getSingleUnitScaledSize(&board(), 1).width);
+    EXPECT_FLOAT_EQ(Water::getSingleUnitScaledSize(&board(), 64).width,
+                    2 * Water::getSingleUnitScaledSize(&board(), 1).width);
 }
 
 TEST_F(WeightTest, AChainCountsWeightsFromTheTopAndThenBalloonsUpToItsLimit) {

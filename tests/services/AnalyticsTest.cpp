@@ -1,6 +1,6 @@
+#include "services/analytics/Analytics.h"
 #include "engine/core/Boxed.h"
 #include "engine/core/NotificationCenter.h"
-#include "services/analytics/Analytics.h"
 #include "services/analytics/Listener.h"
 #include "services/analytics/RaiseEvent.h"
 #include "services/notification/NotificationHandler.h"
@@ -73,9 +73,9 @@ TEST_F(DeepLinks, ALinkWithAPageIsReported) {
 }
 
 TEST_F(DeepLinks, AnUnreadablePayloadIsLoggedAndDropped) {
-    for (const std::string& payload : std::vector<std::string>{
-             "", "[]", "{%s%n", R"({"navigateTo": {}})", R"({"navigateTo": "level", "trackingKey": []})",
-             std::string(100000, '[')}) {
+    for (const std::string& payload :
+         std::vector<std::string>{"", "[]", "{%s%n", R"({"navigateTo": {}})",
+                                  R"({"navigateTo": "level", "trackingKey": []})", std::string(100000, '[')}) {
         click(payload);
         EXPECT_THAT(calls, IsEmpty());
         EXPECT_THAT(log, StartsWith("Got the exception here: "));

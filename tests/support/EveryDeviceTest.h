@@ -20,5 +20,6 @@ protected:
 
 } // namespace support
 
-#define ON_EVERY_DEVICE(Fixture) \
-    INSTANTIATE_TEST_SUITE_P(On, Fixture, testing::Values("Tablet", "Phone"), [](const auto& device) { return device.param; })
+#define ON_EVERY_DEVICE(Fixture)                                                                                       \
+    INSTANTIATE_TEST_SUITE_P(On, Fixture, testing::Values("Tablet", "Phone"),                                          \
+                             [](const auto& device) { return device.param; })

@@ -39,9 +39,9 @@ LevelMap::LevelMap(int columns) : columns(columns) {
     groups[MapFormat::CollisionGroup];
     // Both stand on the ground when their marker lies a cell and a half beneath it.
     const float markerY = GroundLevel - 1.5f;
-    groups[MapFormat::LevelObjectsGroup].objects =
-        "<object name=\"startPosition\"" + placement({2, markerY}) + "/>\n<object name=\"finishPosition\"" +
-        placement({static_cast<float>(columns - 6), markerY}) + "/>\n";
+    groups[MapFormat::LevelObjectsGroup].objects = "<object name=\"startPosition\"" + placement({2, markerY}) +
+                                                   "/>\n<object name=\"finishPosition\"" +
+                                                   placement({static_cast<float>(columns - 6), markerY}) + "/>\n";
 }
 
 LevelMap& LevelMap::set(const std::string& name, const std::string& value) {

@@ -56,7 +56,8 @@ StoresTest::StoresTest() {
     offerSink(HostClass::Logger, "LOG", [this](const std::string& line) { log += line; });
 
     const auto record = [this](const char* hostClass, const char* method) {
-        offerSink(hostClass, method, [this, method](const std::string& text) { calls.push_back(method + (' ' + text)); });
+        offerSink(hostClass, method,
+                  [this, method](const std::string& text) { calls.push_back(method + (' ' + text)); });
     };
     record(HostClass::AnalyticsLogger, "start");
     record(HostClass::AnalyticsLogger, "updateUserProfile");

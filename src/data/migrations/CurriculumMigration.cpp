@@ -1,8 +1,8 @@
 #include "data/migrations/CurriculumMigration.h"
 
-#include "data/models/GradeModel.h"
 #include "data/DatabaseError.h"
 #include "data/SQLDataStore.h"
+#include "data/models/GradeModel.h"
 #include "data/sql/DatabaseFiles.h"
 #include "engine/io/FileUtils.h"
 #include "shell/platform/CLSLOG.h"
@@ -154,8 +154,8 @@ void CurriculumMigration::insertDomain(int id, const std::string& code, const st
 }
 
 void CurriculumMigration::copySkills(const TopicCodes& topics, Logging logging) {
-    const std::string query =
-        "select s.* from Skills s join Topics t on s.topicId = t.entityId where " + topicIn(topics) + " order by s.entityId";
+    const std::string query = "select s.* from Skills s join Topics t on s.topicId = t.entityId where " +
+                              topicIn(topics) + " order by s.entityId";
     copier.copySkills(seed.prepare(query, topics), logging);
 }
 

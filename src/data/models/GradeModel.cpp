@@ -6,7 +6,6 @@ engine::RefPtr<GradeModel> GradeModel::create() {
     return engine::makeRef<GradeModel>();
 }
 
-
 void GradeModel::setValues(int id, std::string newCode, std::string newName) {
     setEntityId(id);
     code = std::move(newCode);

@@ -7,7 +7,8 @@ engine::RefPtr<LevelModel> LevelModel::create() {
     return engine::makeRef<LevelModel>();
 }
 
-void LevelModel::setValues(int id, const std::string& newName, std::string newCode, std::string newType, std::string newJsonFile, int newSequence) {
+void LevelModel::setValues(int id, const std::string& newName, std::string newCode, std::string newType,
+                           std::string newJsonFile, int newSequence) {
     setEntityId(id);
     name = getLocaleText(newName);
     code = std::move(newCode);

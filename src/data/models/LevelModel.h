@@ -10,8 +10,8 @@ public:
     static engine::RefPtr<LevelModel> create();
 
     /// Takes the columns in table order. The name is a text key; the model keeps its text in the current language.
-    void setValues(int id, const std::string& newName, std::string newCode, std::string newType, std::string newJsonFile,
-                   int newSequence);
+    void setValues(int id, const std::string& newName, std::string newCode, std::string newType,
+                   std::string newJsonFile, int newSequence);
 
     const std::string& getName() const { return name; }
     void setName(std::string value) { name = std::move(value); }

@@ -6,8 +6,9 @@ engine::RefPtr<SkillModel> SkillModel::create() {
     return engine::makeRef<SkillModel>();
 }
 
-
-void SkillModel::setValues(int id, std::string newCode, int newLastNAnswerToConsider, int newMinAccuracy, int newMinCorrectAnswers, std::string newName, int newPercentageCorrectAnswerPerPlay, int newSequence, int newTopicId) {
+void SkillModel::setValues(int id, std::string newCode, int newLastNAnswerToConsider, int newMinAccuracy,
+                           int newMinCorrectAnswers, std::string newName, int newPercentageCorrectAnswerPerPlay,
+                           int newSequence, int newTopicId) {
     setEntityId(id);
     code = std::move(newCode);
     lastNAnswerToConsider = newLastNAnswerToConsider;

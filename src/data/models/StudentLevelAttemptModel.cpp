@@ -6,8 +6,9 @@ engine::RefPtr<StudentLevelAttemptModel> StudentLevelAttemptModel::create() {
     return engine::makeRef<StudentLevelAttemptModel>();
 }
 
-
-void StudentLevelAttemptModel::setValues(int id, int newStudentLevelId, std::string newStatus, int newCompletionDate, int newTimeTaken, int newScore, int newStepsToSolveLevel, int newNumberOfStars, std::string newRemoteId) {
+void StudentLevelAttemptModel::setValues(int id, int newStudentLevelId, std::string newStatus, int newCompletionDate,
+                                         int newTimeTaken, int newScore, int newStepsToSolveLevel, int newNumberOfStars,
+                                         std::string newRemoteId) {
     setEntityId(id);
     studentLevelId = newStudentLevelId;
     status = std::move(newStatus);

@@ -6,8 +6,9 @@ engine::RefPtr<StudentLevelModel> StudentLevelModel::create() {
     return engine::makeRef<StudentLevelModel>();
 }
 
-
-void StudentLevelModel::setValues(int id, int newStudentId, int newLevelId, std::string newStatus, int newIsCurrent, int newCompletionDate, int newMinTimeTaken, int newMaxScore, int newMinStepsToSolveLevel, int newMaxNumberOfStars, std::string newRemoteId) {
+void StudentLevelModel::setValues(int id, int newStudentId, int newLevelId, std::string newStatus, int newIsCurrent,
+                                  int newCompletionDate, int newMinTimeTaken, int newMaxScore,
+                                  int newMinStepsToSolveLevel, int newMaxNumberOfStars, std::string newRemoteId) {
     setEntityId(id);
     studentId = newStudentId;
     levelId = newLevelId;

@@ -7,8 +7,8 @@ engine::RefPtr<StudentModel> StudentModel::create() {
     return engine::makeRef<StudentModel>();
 }
 
-
-void StudentModel::setValues(int id, std::string newFirstname, std::string newLastname, std::string newLogin, std::string newGender, int newPrimaryCoachId, int newGradeId, std::string newRemoteId) {
+void StudentModel::setValues(int id, std::string newFirstname, std::string newLastname, std::string newLogin,
+                             std::string newGender, int newPrimaryCoachId, int newGradeId, std::string newRemoteId) {
     setEntityId(id);
     firstname = std::move(newFirstname);
     lastname = std::move(newLastname);
@@ -32,7 +32,8 @@ UserModel* StudentModel::getPrimaryCoach() const {
     return primaryCoach.get(*FacadeFactory::getSharedUserFacadeInstance(), primaryCoachId);
 }
 
-std::map<std::string, std::string>& StudentModel::addKeyProperties(std::map<std::string, std::string>& properties) const {
+std::map<std::string, std::string>&
+StudentModel::addKeyProperties(std::map<std::string, std::string>& properties) const {
     properties[SharedConstants::Property::Grade] = getGradeCode();
     return properties;
 }

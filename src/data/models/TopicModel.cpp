@@ -6,8 +6,8 @@ engine::RefPtr<TopicModel> TopicModel::create() {
     return engine::makeRef<TopicModel>();
 }
 
-
-void TopicModel::setValues(int id, std::string newCode, std::string newName, std::string newCategory, std::string newSubCategory, int newSequence, int newDomainId) {
+void TopicModel::setValues(int id, std::string newCode, std::string newName, std::string newCategory,
+                           std::string newSubCategory, int newSequence, int newDomainId) {
     setEntityId(id);
     code = std::move(newCode);
     name = std::move(newName);

@@ -14,7 +14,8 @@ engine::RefPtr<UserModel> UserModel::create() {
     return engine::makeRef<UserModel>();
 }
 
-void UserModel::setValues(int id, std::string newEmail, std::string newFirstname, std::string newLastname, std::string newPassword, int newIsWithOffers, int newIsVerified, std::string newRemoteId) {
+void UserModel::setValues(int id, std::string newEmail, std::string newFirstname, std::string newLastname,
+                          std::string newPassword, int newIsWithOffers, int newIsVerified, std::string newRemoteId) {
     setEntityId(id);
     email = std::move(newEmail);
     firstname = std::move(newFirstname);

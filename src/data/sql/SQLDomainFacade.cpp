@@ -2,7 +2,7 @@
 
 void SQLDomainFacade::bootstrapTable() {
     getDatabase()->run("create table if not exists Domains ("
-"   entityId integer primary key autoincrement not null,"
-"   code text,"
-"   name text);");
+                       "   entityId integer primary key autoincrement not null,"
+                       "   code text,"
+                       "   name text);");
 }

@@ -2,9 +2,9 @@
 
 void SQLGradeFacade::bootstrapTable() {
     getDatabase()->run("create table if not exists Grades ("
-"   entityId integer primary key autoincrement not null,"
-"   code  text,"
-"   name  text);");
+                       "   entityId integer primary key autoincrement not null,"
+                       "   code  text,"
+                       "   name  text);");
 }
 
 engine::RefPtr<GradeModel> SQLGradeFacade::findByGradeCode(const std::string& code) {

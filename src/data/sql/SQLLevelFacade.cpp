@@ -2,12 +2,12 @@
 
 void SQLLevelFacade::bootstrapTable() {
     getDatabase()->run("create table if not exists Levels ("
-"   entityId integer primary key not null,"
-"   name text,"
-"   code text,"
-"   type text,"
-"   jsonFile text,"
-"   sequence integer);");
+                       "   entityId integer primary key not null,"
+                       "   name text,"
+                       "   code text,"
+                       "   type text,"
+                       "   jsonFile text,"
+                       "   sequence integer);");
 }
 
 engine::RefPtr<LevelModel> SQLLevelFacade::findLevel(int entityId) {

@@ -4,20 +4,20 @@
 
 void SQLSkillFacade::bootstrapTable() {
     getDatabase()->run("create table if not exists Skills ("
-"   entityId integer primary key autoincrement not null,"
-"   code text,"
-"   lastNAnswerToConsider integer,"
-"   minAccuracy integer,"
-"   minCorrectAnswers integer,"
-"   name text,"
-"   percentageCorrectAnswerPerPlay integer,"
-"   sequence integer,"
-"   topicId integer);");
+                       "   entityId integer primary key autoincrement not null,"
+                       "   code text,"
+                       "   lastNAnswerToConsider integer,"
+                       "   minAccuracy integer,"
+                       "   minCorrectAnswers integer,"
+                       "   name text,"
+                       "   percentageCorrectAnswerPerPlay integer,"
+                       "   sequence integer,"
+                       "   topicId integer);");
     getDatabase()->run("create table if not exists Grade_Skills ("
-"   entityId integer primary key autoincrement not null,"
-"   gradeId integer,"
-"   skillId integer,"
-"   curriculumId integer);");
+                       "   entityId integer primary key autoincrement not null,"
+                       "   gradeId integer,"
+                       "   skillId integer,"
+                       "   curriculumId integer);");
 }
 
 ModelList<SkillModel> SQLSkillFacade::findByGradeId(int gradeId) {

@@ -15,14 +15,14 @@ void raiseEventAbout(const StudentModel& student, const std::string& event) {
 
 void SQLStudentFacade::bootstrapTable() {
     getDatabase()->run("create table if not exists Students ("
-"   entityId integer primary key autoincrement not null,"
-"   firstname text,"
-"   lastname text,"
-"   login text collate nocase,"
-"   gender text,"
-"   primaryCoachId integer,"
-"   gradeId integer,"
-"   remoteId text);");
+                       "   entityId integer primary key autoincrement not null,"
+                       "   firstname text,"
+                       "   lastname text,"
+                       "   login text collate nocase,"
+                       "   gender text,"
+                       "   primaryCoachId integer,"
+                       "   gradeId integer,"
+                       "   remoteId text);");
 }
 
 engine::RefPtr<StudentModel> SQLStudentFacade::findOrCreateStudentAndGrade(const std::string& login, int gradeId) {
@@ -47,7 +47,8 @@ int SQLStudentFacade::countAllStudents() {
     return getDatabase()->prepare("select count(*) from Students").valueOr(0);
 }
 
-engine::RefPtr<StudentModel> SQLStudentFacade::createParentAndStudentIfRequiredAndGrade(const std::string& login, int gradeId) {
+engine::RefPtr<StudentModel> SQLStudentFacade::createParentAndStudentIfRequiredAndGrade(const std::string& login,
+                                                                                        int gradeId) {
     const auto parent = FacadeFactory::getSharedUserFacadeInstance()->createParentIfNoneExists();
     const auto database = getDatabase();
     int id = 0;
@@ -71,7 +72,8 @@ void SQLStudentFacade::deleteStudentWithLogin(const std::string& login) {
     const auto database = getDatabase();
     database->transaction([&] {
         database->run("delete from StudentLevelAttempts where studentLevelId in "
-                      "(select sl.entityId from StudentLevels sl where sl.studentId = ?)", id);
+                      "(select sl.entityId from StudentLevels sl where sl.studentId = ?)",
+                      id);
         database->run("delete from StudentLevels where studentId = ?", id);
         deleteByEntityId(id);
     });

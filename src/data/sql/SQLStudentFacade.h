@@ -13,7 +13,8 @@ public:
     engine::RefPtr<StudentModel> fetchStudentByLogin(const std::string& login) override;
     ModelList<StudentModel> fetchAllStudents() override;
     int countAllStudents() override;
-    engine::RefPtr<StudentModel> createParentAndStudentIfRequiredAndGrade(const std::string& login, int gradeId) override;
+    engine::RefPtr<StudentModel> createParentAndStudentIfRequiredAndGrade(const std::string& login,
+                                                                          int gradeId) override;
     void deleteStudentWithLogin(const std::string& login) override;
     engine::RefPtr<StudentModel> updateGradeForStudentAndGrade(int studentId, int gradeId) override;
 };

@@ -2,11 +2,11 @@
 
 void SQLTopicFacade::bootstrapTable() {
     getDatabase()->run("create table if not exists Topics ("
-"   entityId integer primary key autoincrement not null,"
-"   code text,"
-"   name text,"
-"   category text,"
-"   subCategory text,"
-"   sequence integer,"
-"   domainId integer);");
+                       "   entityId integer primary key autoincrement not null,"
+                       "   code text,"
+                       "   name text,"
+                       "   category text,"
+                       "   subCategory text,"
+                       "   sequence integer,"
+                       "   domainId integer);");
 }

@@ -16,14 +16,14 @@ void logParentCheck() {
 
 void SQLUserFacade::bootstrapTable() {
     getDatabase()->run("create table if not exists Users ("
-"   entityId integer primary key autoincrement not null,"
-"   email     text,"
-"   firstName text,"
-"   lastName  text,"
-"   password  text,"
-"   isWithOffers integer,"
-"   isVerified integer,"
-"   remoteId  text);");
+                       "   entityId integer primary key autoincrement not null,"
+                       "   email     text,"
+                       "   firstName text,"
+                       "   lastName  text,"
+                       "   password  text,"
+                       "   isWithOffers integer,"
+                       "   isVerified integer,"
+                       "   remoteId  text);");
 }
 
 engine::RefPtr<UserModel> SQLUserFacade::createParentIfNoneExists() {

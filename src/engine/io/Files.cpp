@@ -83,7 +83,8 @@ std::optional<std::string> read(const std::string& path) {
     return contents;
 }
 
-bool writeAtomically(const std::string& path, std::string_view contents, const std::function<bool(const std::string&)>& accept) {
+bool writeAtomically(const std::string& path, std::string_view contents,
+                     const std::function<bool(const std::string&)>& accept) {
     std::string temporary = path + ".XXXXXX";
     const Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     const bool written = file.isOpen() && writeAll(file, contents);

@@ -20,7 +20,7 @@ std::optional<std::string> read(const std::string& path);
 ///
 /// `accept` gets the path of the new file before that takes its place, and may refuse it.
 [[nodiscard]] bool writeAtomically(const std::string& path, std::string_view contents,
-    const std::function<bool(const std::string& written)>& accept = nullptr);
+                                   const std::function<bool(const std::string& written)>& accept = nullptr);
 
 /// Renames a damaged file to "<path>.damaged" (numbered if that is taken) and returns that name; nothing on failure.
 std::optional<std::string> keepAside(const std::string& path);

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// A PNG file, whatever its name ends in. Loading reads only its size; the pixels are decoded when it is drawn. Get one from `TextureCache`.
+/// A PNG file, whatever its name ends in. Loading reads only its size; the pixels are decoded when it is drawn. Get one
+/// from `TextureCache`.
 class Texture : public Picture {
 public:
     /// The empty texture, which stands in for a missing or damaged file and draws nothing.
@@ -23,7 +24,6 @@ public:
     const std::string& getFullPath() const { return fullPath; }
     /// 1 × 1 for the empty texture, so that it is safe to divide by.
     PixelSize getPixelSize() const;
-
 
     PixelSize getFinestSize(const PixelRect& region) const override;
     Bitmap render(const PixelRect& region, PixelSize size) override;

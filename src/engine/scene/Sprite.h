@@ -30,7 +30,6 @@ public:
     SpriteFrame* getSpriteFrame() const { return spriteFrame.get(); }
     Texture* getTexture() const;
 
-
 protected:
     void draw(Renderer& renderer, const Affine& toWorld) override;
 

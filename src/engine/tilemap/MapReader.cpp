@@ -198,7 +198,8 @@ private:
         MapObject object;
         object.properties = readProperties(element);
         object.name = object.properties.getString("name", textOf(element, "name"));
-        object.type = object.properties.getString("type", textOf(element, element.attribute("type") ? "type" : "class"));
+        object.type =
+            object.properties.getString("type", textOf(element, element.attribute("type") ? "type" : "class"));
         object.position = {left / contentScale, bottom / contentScale};
         object.size = {width / contentScale, height / contentScale};
         object.polylinePoints = readPolyline(element.child("polyline"));

@@ -60,8 +60,8 @@ Bytes decompress(const Bytes& packed, std::size_t limit) {
     stream.avail_in = static_cast<uInt>(packed.size());
     stream.next_out = bytes.data();
     stream.avail_out = static_cast<uInt>(bytes.size());
-    const bool complete = inflateInit2(&stream, MAX_WBITS + AcceptZlibOrGzipHeader) == Z_OK &&
-                          inflate(&stream, Z_FINISH) == Z_STREAM_END;
+    const bool complete =
+        inflateInit2(&stream, MAX_WBITS + AcceptZlibOrGzipHeader) == Z_OK && inflate(&stream, Z_FINISH) == Z_STREAM_END;
     bytes.resize(stream.total_out);
     inflateEnd(&stream);
     if (!complete)

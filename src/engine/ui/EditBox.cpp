@@ -2,11 +2,11 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Controller.h"
+#include "engine/core/Utf8.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/NinePatchSprite.h"
-#include "engine/core/Utf8.h"
 
 #include <algorithm>
 

@@ -33,7 +33,6 @@ public:
     const Touch& getTouch() const { return touch; }
     bool isPressed() const { return pressed; }
 
-
 protected:
     /// Runs before the callbacks.
     virtual void onTouch(TouchPhase /*phase*/) {}

@@ -36,7 +36,8 @@ RefPtr<WebView> WebView::create(Size size, PageFonts fonts) {
 }
 
 WebView::WebView(Size size, PageFonts fonts)
-    : zoom(pointsPerCssPixel()), style{size / zoom, std::move(fonts)},
+    : zoom(pointsPerCssPixel()),
+      style{size / zoom, std::move(fonts)},
       scroller(ScrollView::create(size, ScrollView::Direction::Vertical)),
       scrollThumb(ColorLayer::create(ThumbColor, {})) {
     setContentSize(size);
@@ -113,7 +114,8 @@ void WebView::fail(const std::string& reason) {
 
 void WebView::onTouch(TouchPhase phase) {
     const Touch& touch = scroller->getTouch();
-    dragged = phase != TouchPhase::Began && (dragged || touch.location.distance(touch.startLocation) > LongestTap * zoom);
+    dragged =
+        phase != TouchPhase::Began && (dragged || touch.location.distance(touch.startLocation) > LongestTap * zoom);
     if (phase != TouchPhase::Ended || dragged || !page)
         return;
     const Vec2 point = scroller->getInnerContainer().convertToNodeSpace(touch.location) / zoom;

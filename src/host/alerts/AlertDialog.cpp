@@ -110,8 +110,7 @@ RefPtr<Node> AlertDialog::buildCard() {
 
     float y = Padding + LargestButton.height + MessageGap;
     if (!alert.message.empty())
-        y = addParagraph(*card, y, alert.message, SharedConstants::Font::LatoRegular, MessageSize, Plum) +
-            TitleGap;
+        y = addParagraph(*card, y, alert.message, SharedConstants::Font::LatoRegular, MessageSize, Plum) + TitleGap;
     if (!alert.title.empty())
         y = addParagraph(*card, y, alert.title, SharedConstants::Font::FontdinerSwanky, TitleSize, Indigo);
 

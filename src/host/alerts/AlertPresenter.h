@@ -6,7 +6,8 @@
 
 namespace host {
 
-/// Shows the game's alerts above its scenes, one at a time and in order, and reports each choice back. Main thread only.
+/// Shows the game's alerts above its scenes, one at a time and in order, and reports each choice back. Main thread
+/// only.
 class AlertPresenter {
 public:
     /// Offers "showNativeAlert" to the game. It must be withdrawn, and the overlay cleared, before this goes.

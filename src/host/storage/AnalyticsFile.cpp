@@ -36,7 +36,8 @@ bool AnalyticsFile::makeRoomFor(std::uintmax_t bytes) const {
 
 void AnalyticsFile::addHostMethods() const {
     for (const char* kind : {"start", "onRaiseEvent", "updateUserProfile"})
-        addTextSink(HostClass::AnalyticsLogger, kind, [this, kind](const std::string& record) { append(kind, record); });
+        addTextSink(HostClass::AnalyticsLogger, kind,
+                    [this, kind](const std::string& record) { append(kind, record); });
     // Of the maker's apps, only this one runs on a desktop.
     addGetter(HostClass::Analytics, "getInstalledAppCount", HostSignature::Long, [] { return std::int64_t{1}; });
 }

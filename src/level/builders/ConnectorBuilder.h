@@ -29,7 +29,8 @@ private:
                                                const engine::Properties& properties) const;
     engine::RefPtr<Connector> buildBeam(engine::Vec2 start, engine::Vec2 end,
                                         const engine::Properties& properties) const;
-    engine::RefPtr<Connector> buildFire(engine::Vec2 start, engine::Vec2 end, const std::vector<int>& intensities) const;
+    engine::RefPtr<Connector> buildFire(engine::Vec2 start, engine::Vec2 end,
+                                        const std::vector<int>& intensities) const;
     engine::RefPtr<Connector> buildMovingFires(engine::Vec2 start, engine::Vec2 end, const std::string& entries,
                                                bool asSums) const;
     std::vector<int> readIntensities(const std::vector<std::string_view>& texts) const;

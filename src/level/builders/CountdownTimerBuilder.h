@@ -6,7 +6,9 @@ class LevelTimer;
 
 class CountdownTimerBuilder : public BaseLevelObjectBuilder {
 public:
-    static engine::RefPtr<CountdownTimerBuilder> create(GameBoard* board) { return engine::makeRef<CountdownTimerBuilder>(board); }
+    static engine::RefPtr<CountdownTimerBuilder> create(GameBoard* board) {
+        return engine::makeRef<CountdownTimerBuilder>(board);
+    }
     using BaseLevelObjectBuilder::BaseLevelObjectBuilder;
 
     /// Null for a map without settings.

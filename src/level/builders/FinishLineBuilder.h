@@ -6,7 +6,9 @@ class FinishLine;
 
 class FinishLineBuilder : public BaseLevelObjectBuilder {
 public:
-    static engine::RefPtr<FinishLineBuilder> create(GameBoard* board) { return engine::makeRef<FinishLineBuilder>(board); }
+    static engine::RefPtr<FinishLineBuilder> create(GameBoard* board) {
+        return engine::makeRef<FinishLineBuilder>(board);
+    }
     using BaseLevelObjectBuilder::BaseLevelObjectBuilder;
 
     /// At the map's "finishPosition", with its body.

@@ -7,7 +7,9 @@ class b2Body;
 /// Makes the ground: one static body, without an owner, that lasts as long as the world.
 class StaticBodyBuilder : public BaseLevelObjectBuilder {
 public:
-    static engine::RefPtr<StaticBodyBuilder> create(GameBoard* board) { return engine::makeRef<StaticBodyBuilder>(board); }
+    static engine::RefPtr<StaticBodyBuilder> create(GameBoard* board) {
+        return engine::makeRef<StaticBodyBuilder>(board);
+    }
     using BaseLevelObjectBuilder::BaseLevelObjectBuilder;
 
     b2Body* build(const engine::TileMap& map) const;

@@ -33,7 +33,8 @@ RefPtr<BaseFactory> UserInputObjectFactoryBuilder::createFactory(ObjectType type
         return WeightFactory::create(BlockFactoryTag, getGameBoard(), windowSize.at(PipePlace), value);
     case ObjectType::Water:
         const Vec2 place = FirstPumpInCells + PumpSpacingInCells * static_cast<float>(index);
-        return WaterFactory::create(WaterFactoryTag, getGameBoard(), place * getConfiguration().getCellInPoints().width, value);
+        return WaterFactory::create(WaterFactoryTag, getGameBoard(), place * getConfiguration().getCellInPoints().width,
+                                    value);
     }
     return nullptr;
 }

@@ -7,7 +7,9 @@ class BaseFactory;
 
 class UserInputObjectFactoryBuilder : public BaseLevelObjectBuilder {
 public:
-    static engine::RefPtr<UserInputObjectFactoryBuilder> create(GameBoard* board) { return engine::makeRef<UserInputObjectFactoryBuilder>(board); }
+    static engine::RefPtr<UserInputObjectFactoryBuilder> create(GameBoard* board) {
+        return engine::makeRef<UserInputObjectFactoryBuilder>(board);
+    }
     using BaseLevelObjectBuilder::BaseLevelObjectBuilder;
 
     /// One factory for each of the level's block sizes; none for a map without settings.

@@ -6,7 +6,9 @@ class WaterIndicator;
 
 class WaterIndicatorBuilder : public BaseLevelObjectBuilder {
 public:
-    static engine::RefPtr<WaterIndicatorBuilder> create(GameBoard* board) { return engine::makeRef<WaterIndicatorBuilder>(board); }
+    static engine::RefPtr<WaterIndicatorBuilder> create(GameBoard* board) {
+        return engine::makeRef<WaterIndicatorBuilder>(board);
+    }
     using BaseLevelObjectBuilder::BaseLevelObjectBuilder;
 
     /// Null for a map without settings.

@@ -58,10 +58,12 @@ void returnIfLost(UserInputObject& object) {
 } // namespace
 
 UserInputObject::UserInputObject(GameBoard* board, int value, bool showText, bool nonMovable)
-    : LevelObject(board), value(value),
+    : LevelObject(board),
+      value(value),
       connectorLength(getConfiguration().getBlockOriginVsSnappingScale() * getSizeOfCell().width *
                       static_cast<float>(value)),
-      showText(showText), nonMovable(nonMovable) {
+      showText(showText),
+      nonMovable(nonMovable) {
     setTag(UserInputObjectTag);
 }
 

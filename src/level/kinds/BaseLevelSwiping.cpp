@@ -21,7 +21,6 @@ using namespace engine;
 
 namespace {
 
-
 constexpr float ShortestSwipeInCells = 1.05f;
 // A swipe that begins or ends right at an object does not reach it.
 constexpr float EarliestHit = 0.05f;
@@ -70,8 +69,7 @@ void BaseLevel::onTouchEnded(const Touch& touch) {
 void BaseLevel::resetMotionStreak() {
     removeChildByTag(MotionStreakTag);
     swipe.swipePoints.clear();
-    addChild(createSwipeTrail(),
-             MotionStreakZOrder, MotionStreakTag);
+    addChild(createSwipeTrail(), MotionStreakZOrder, MotionStreakTag);
 }
 
 bool BaseLevel::shouldAddMotionStreak() const {
@@ -118,7 +116,8 @@ float BaseLevel::ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2
     }
     const b2Vec2 start = toMetres(swipe.rayStart);
     const b2Vec2 end = toMetres(swipe.rayEnd);
-    CLSLOG("cast a ray1232 x:%f y:%f x2.1:%f y2.1:%f x3.1:%f y3.1:%f", point.x, point.y, start.x, start.y, end.x, end.y);
+    CLSLOG("cast a ray1232 x:%f y:%f x2.1:%f y2.1:%f x3.1:%f y3.1:%f", point.x, point.y, start.x, start.y, end.x,
+           end.y);
     crossedObjects.push_back({object, toPoints(point), fraction});
     return SwipeHit::GoOn;
 }

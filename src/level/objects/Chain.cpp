@@ -25,7 +25,10 @@ RefPtr<Chain> Chain::create(GameBoard* board, Vec2 position, LevelObject* anchor
 }
 
 Chain::Chain(GameBoard* board, Vec2 position, LevelObject* anchor, int linkCount, float linkDensity, int maxWeights)
-    : LevelObject(board, position), anchor(anchor), linkCount(linkCount), linkDensity(linkDensity),
+    : LevelObject(board, position),
+      anchor(anchor),
+      linkCount(linkCount),
+      linkDensity(linkDensity),
       maxWeights(maxWeights) {}
 
 void Chain::activatePhysics(LevelObject* newAnchor) {

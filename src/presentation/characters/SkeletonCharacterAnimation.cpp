@@ -73,9 +73,11 @@ int SkeletonCharacter::setIdleAnimations(bool start) {
     return track;
 }
 
-void SkeletonCharacter::enqueueAnimationForEventWithLifeStatusWithTargetWithSelectorWithData(
-    AnimationType type, LifeStatus lifeStatus, RefPtr<RefCounted> target, AnimationSelector selector,
-    RefPtr<RefCounted> data) {
+void SkeletonCharacter::enqueueAnimationForEventWithLifeStatusWithTargetWithSelectorWithData(AnimationType type,
+                                                                                             LifeStatus lifeStatus,
+                                                                                             RefPtr<RefCounted> target,
+                                                                                             AnimationSelector selector,
+                                                                                             RefPtr<RefCounted> data) {
     const AnimationData* reaction = animationDataCollection.getByAndLifeStatus(type, lifeStatus);
     AnimationCallbackData entry{reaction ? *reaction : AnimationData{}, std::move(target), std::move(selector),
                                 std::move(data)};
@@ -116,7 +118,8 @@ void SkeletonCharacter::onAnimationCompletedOnTrack(int track) {
 }
 
 void SkeletonCharacter::showSurprise() {
-    const AnimationData* surprise = animationDataCollection.getByAndLifeStatus(AnimationType::Surprise, LifeStatus::Any);
+    const AnimationData* surprise =
+        animationDataCollection.getByAndLifeStatus(AnimationType::Surprise, LifeStatus::Any);
     const AnimationData* blink = animationDataCollection.getBlinkAnimation();
     if (!surprise || !blink || !runningLoops.contains(blink->name))
         return;

@@ -66,7 +66,8 @@ bool GradeView::initWithViewWithOffsetWithGrade(Vec2 offset, const GradeModel* g
 
     container = Node::create();
     for (int index = 0; const Grade& each : Grades) {
-        const auto button = createGradeButton(getLocaleText(british ? each.britishTitleKey : each.titleKey), buttonSize);
+        const auto button =
+            createGradeButton(getLocaleText(british ? each.britishTitleKey : each.titleKey), buttonSize);
         button->setName("grade_" + std::to_string(index));
         button->setPosition({width, buttonSize.height / 2});
         button->setClickCallback([this, index](Widget&) { onGradeClicked(index); });

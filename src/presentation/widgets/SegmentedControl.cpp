@@ -74,7 +74,7 @@ void SegmentedControl::onSegmentClicked(int index) {
 }
 
 void SegmentedControl::highlightSelectedSegment() {
-    for (int index = 0; Button* segment : segments)
+    for (int index = 0; Button * segment : segments)
         segment->setBrightStyle(index++ == selectedIndex ? Button::BrightStyle::Highlighted
                                                          : Button::BrightStyle::Normal);
 }

@@ -7,11 +7,11 @@
 #include "presentation/voice/VoiceLine.h"
 #include "presentation/voice/VoiceOverFactory.h"
 #include "puzzle/PuzzleEvents.h"
+#include "shell/SharedPictures.h"
 #include "shell/platform/CLSLOG.h"
 #include "shell/util/NodeHelpers.h"
 #include "shell/util/VantorelRandom.h"
 #include "shell/util/VantorelUtil.h"
-#include "shell/SharedPictures.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,8 @@ public:
     static engine::RefPtr<BalloonPower> create(GameBoard* board, engine::Vec2 position) {
         return engine::makeNode<BalloonPower>(board, position);
     }
-    BalloonPower(GameBoard* board, engine::Vec2 position) : BasePowerUp(board, position, PowerType::Balloon, "water_balloon.png") {}
+    BalloonPower(GameBoard* board, engine::Vec2 position)
+        : BasePowerUp(board, position, PowerType::Balloon, "water_balloon.png") {}
 
     std::string className() const override { return "BalloonPower"; }
 

@@ -81,8 +81,7 @@ Vec2 BasePowerUp::getPlaceOfScissorsIcon() const {
 RefPtr<Action> BasePowerUp::flyTo(Vec2 windowPoint, float widthInCells) const {
     const Vec2 way = windowPoint - getParentPosition() - getPosition();
     const float growth = ratio(widthInCells * getCellInPoints().width, getScaledSize().width);
-    return act::together(
-        {act::moveBy(FlightSeconds, way), act::scaleBy(FlightSeconds, growth)});
+    return act::together({act::moveBy(FlightSeconds, way), act::scaleBy(FlightSeconds, growth)});
 }
 
 void BasePowerUp::actualCollectPower(bool withSound) {

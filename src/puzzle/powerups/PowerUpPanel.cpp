@@ -45,7 +45,8 @@ void pulse(Node& node, float restingScale) {
     node.runAction(act::together({
         act::sequence(
             {act::scaleTo(PulseSeconds, PulseScale * restingScale), act::scaleTo(PulseSeconds, restingScale)}),
-        act::sequence({act::fadeTo(PulseSeconds, PowerUpPanel::PulseOpacity), act::fadeTo(DimSeconds, PowerUpPanel::RestingOpacity)}),
+        act::sequence({act::fadeTo(PulseSeconds, PowerUpPanel::PulseOpacity),
+                       act::fadeTo(DimSeconds, PowerUpPanel::RestingOpacity)}),
     }));
 }
 

@@ -9,7 +9,8 @@ public:
     static engine::RefPtr<SlicePower> create(GameBoard* board, engine::Vec2 position) {
         return engine::makeNode<SlicePower>(board, position);
     }
-    SlicePower(GameBoard* board, engine::Vec2 position) : BasePowerUp(board, position, PowerType::Slice, "scissors.png") {}
+    SlicePower(GameBoard* board, engine::Vec2 position)
+        : BasePowerUp(board, position, PowerType::Slice, "scissors.png") {}
 
     engine::Vec2 getAnimationDestination() const override { return getPlaceOfScissorsIcon(); }
 

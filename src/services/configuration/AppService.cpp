@@ -1,8 +1,8 @@
 #include "services/configuration/AppService.h"
 
+#include "engine/io/TextParsing.h"
 #include "services/configuration/LocalStorage.h"
 #include "shell/SharedConstants.h"
-#include "engine/io/TextParsing.h"
 
 using SharedConstants::Configuration::AppUsage;
 using vantorel::localStorage::LocalStorage;

@@ -68,7 +68,8 @@ void BackgroundMusic::beginChange(float stepSeconds) {
         return;
     }
     const auto fadeOld = [oldId = musicAudioId](float share) { Audio::instance().setVolume(oldId, 1 - share); };
-    change = act::sequence({buildFade(WholeFadeSteps, stepSeconds, fadeOld), act::call([this] { start(currentTrack); })});
+    change =
+        act::sequence({buildFade(WholeFadeSteps, stepSeconds, fadeOld), act::call([this] { start(currentTrack); })});
     scene->runAction(change);
 }
 

@@ -40,10 +40,15 @@ LocalizationSystem* LocalizationSystem::sharedLocalSystem() {
 }
 
 const std::vector<std::string>& LocalizationSystem::getSupportedLocales() {
-    static const std::vector<std::string> locales{
-        Language::German,  Language::Spanish,           Language::French,
-        Language::Italian, Language::Korean,            Language::PortugueseBrazil,
-        Language::Russian, Language::ChineseSimplified, Language::ChineseTraditional};
+    static const std::vector<std::string> locales{Language::German,
+                                                  Language::Spanish,
+                                                  Language::French,
+                                                  Language::Italian,
+                                                  Language::Korean,
+                                                  Language::PortugueseBrazil,
+                                                  Language::Russian,
+                                                  Language::ChineseSimplified,
+                                                  Language::ChineseTraditional};
     return locales;
 }
 

@@ -40,7 +40,8 @@ void NativeAlert::show(const std::string& title, const std::string& message, con
 
 void NativeAlert::showWithCallback(const std::string& title, const std::string& message, const std::string& button1,
                                    const std::string& button2, const std::string& button3, int tag, Callback callback) {
-    const HostMethod showAlert = hostMethods().find(HostClass::AlertHelper, "showNativeAlert", HostSignature::ShowAlert);
+    const HostMethod showAlert =
+        hostMethods().find(HostClass::AlertHelper, "showNativeAlert", HostSignature::ShowAlert);
     if (!showAlert)
         return;
     const std::string alertId = hostValueAs<std::string>(showAlert({title, message, button1, button2, button3}));

@@ -1,8 +1,8 @@
 #include "shell/util/VantorelUtil.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/io/TextParsing.h"
 #include "shell/platform/CLSLOG.h"
-#include "engine/core/Utf8.h"
 
 #include <algorithm>
 #include <array>

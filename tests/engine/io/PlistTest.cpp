@@ -23,7 +23,7 @@ TEST(Plist, ReportsADamagedFileByItsPath) {
     std::string deep = "<array/>";
     for (int level = 0; level < 100; ++level)
         deep = "<array>" + deep + "</array>";
-    const std::string bodies[] = {"",    "<dict>", "<dict><key>a</key></dict>", "<dict><true/><true/></dict>",
+    const std::string bodies[] = {"",   "<dict>",           "<dict><key>a</key></dict>", "<dict><true/><true/></dict>",
                                   deep, "<real>nan</real>", "<integer>1x</integer>"};
 
     support::AssetFolder assets;

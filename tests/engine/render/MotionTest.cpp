@@ -68,8 +68,8 @@ TEST_F(MotionTest, AnEmitterStopsAfterItsDurationAndLeavesWithItsLastParticle) {
 TEST_F(MotionTest, AUselessEmitterIsReportedAndAnAbsurdOneIsBounded) {
     const auto useless = addEmitter({{"maxParticles", -3}});
     EXPECT_THAT(assets.takeProblems(), testing::ElementsAre(testing::HasSubstr("effect.plist")));
-    const auto absurd = addEmitter(
-        {{"maxParticles", 1e30f}, {"particleLifespan", 1}, {"speed", 1e30f}, {"startParticleSize", 1e30f}});
+    const auto absurd =
+        addEmitter({{"maxParticles", 1e30f}, {"particleLifespan", 1}, {"speed", 1e30f}, {"startParticleSize", 1e30f}});
     runFrames(3);
     drawn();
     EXPECT_EQ(useless->getParent(), nullptr);

@@ -66,7 +66,8 @@ MATCHER_P2(HasHandAt, x, y, "") {
 
 MATCHER_P4(IsRect, x, y, width, height, "") {
     *result_listener << arg.minX() << ", " << arg.minY() << ", " << arg.size.width << " by " << arg.size.height;
-    return arg.origin.distance(Vec2(x, y)) + Vec2(arg.size.width, arg.size.height).distance(Vec2(width, height)) < 0.01f;
+    return arg.origin.distance(Vec2(x, y)) + Vec2(arg.size.width, arg.size.height).distance(Vec2(width, height)) <
+           0.01f;
 }
 
 } // namespace

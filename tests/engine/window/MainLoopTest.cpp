@@ -126,8 +126,8 @@ TEST_F(MainLoopTest, TheLeftButtonIsAFingerInsideTheFrameAndMinimisingCancelsIt)
                 mouse(SDL_MOUSEBUTTONUP, 2000, 400), mouse(SDL_MOUSEBUTTONDOWN, 100, 600),
                 windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_MINIMIZED),
                 windowEvent(SDL_WINDOWEVENT_RESTORED), mouse(SDL_MOUSEBUTTONUP, 100, 600)});
-    EXPECT_THAT(diary,
-                ElementsAre("began 100,250", "ended 400,100", "began 0,0", "cancelled 0,0", "background", "foreground"));
+    EXPECT_THAT(
+        diary, ElementsAre("began 100,250", "ended 400,100", "began 0,0", "cancelled 0,0", "background", "foreground"));
 }
 
 TEST_F(MainLoopTest, SigtermEndsTheLoop) {

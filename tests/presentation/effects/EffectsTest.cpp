@@ -60,7 +60,8 @@ TEST_F(EffectsTest, MoveToNodeArrivesAtConstantSpeedAcrossParents) {
 
 TEST_F(EffectsTest, AFollowerReportsItsFirstArrivalAndItsEnd) {
     Vec2 goal{10, 0};
-    auto follow = MoveToNodeAction::createWithSpeedPositionUpdateBlockFollowInfinite(600, [&] { return goal; }, true);
+    auto follow = MoveToNodeAction::createWithSpeedPositionUpdateBlockFollowInfinite(
+        600, [&] { return goal; }, true);
     follow->setActionCompletedBlock([this] { ++completions; });
     node->runAction(std::exchange(follow, nullptr));
     runFrames(5);

@@ -21,7 +21,8 @@ protected:
         FileUtils::instance().addSearchPath(overrides.path(), FileUtils::Priority::First);
         for (const char* sound : {"voiceOver/Pause.mp3", "numbers/12-2.mp3", "music.mp3"})
             overrides.write(std::string("Assets/audio/sounds/") + sound, "never decoded without an audio device");
-        writeDurations("Assets", R"({"./voiceOver/Pause.aac": 1.2, "./numbers/12-2.aac": 0.5, "./numbers/1-2.aac": "x"})");
+        writeDurations("Assets",
+                       R"({"./voiceOver/Pause.aac": 1.2, "./numbers/12-2.aac": 0.5, "./numbers/1-2.aac": "x"})");
     }
 
     void writeDurations(const std::string& assets, const std::string& json) {
@@ -42,9 +43,11 @@ protected:
 };
 
 TEST_F(VoiceOverTest, NumbersAndOtherLinesHaveTheirOwnFolders) {
-    const std::tuple<const char*, const char*, float> cases[] = {
-        {"12", "numbers/12-2.aac", 0.5f}, {"Pause", "voiceOver/Pause.aac", 1.2f}, {"1", "numbers/1-2.aac", 0},
-        {"-3", "voiceOver/-3.aac", 0},    {"3a", "voiceOver/3a.aac", 0}};
+    const std::tuple<const char*, const char*, float> cases[] = {{"12", "numbers/12-2.aac", 0.5f},
+                                                                 {"Pause", "voiceOver/Pause.aac", 1.2f},
+                                                                 {"1", "numbers/1-2.aac", 0},
+                                                                 {"-3", "voiceOver/-3.aac", 0},
+                                                                 {"3a", "voiceOver/3a.aac", 0}};
     for (const auto& [name, file, duration] : cases) {
         const VoiceOverDetail line = voice().getSoundFilename(name);
         EXPECT_EQ(line.file, std::string("Assets/audio/sounds/") + file);

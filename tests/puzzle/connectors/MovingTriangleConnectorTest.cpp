@@ -148,8 +148,13 @@ TEST_F(MovingTriangleConnectorTest, ABatThatLandsOnAFilledPartLeavesNoNumber) {
 
 TEST_F(MovingTriangleConnectorTest, TriesEverySplitBeforeItCallsTheGapLost) {
     openLevelAndWait(Bridge, withGap(4, 12).set("blockSize", "1").block({11, 16}, 4));
-    for (const auto& [values, possible] : std::vector<std::pair<std::vector<int>, bool>>{
-             {{5, 7}, true}, {{2, 9, 3}, true}, {{11}, true}, {{6, 6}, true}, {{6}, false}, {{5, 6}, false}, {{}, false}})
+    for (const auto& [values, possible] : std::vector<std::pair<std::vector<int>, bool>>{{{5, 7}, true},
+                                                                                         {{2, 9, 3}, true},
+                                                                                         {{11}, true},
+                                                                                         {{6, 6}, true},
+                                                                                         {{6}, false},
+                                                                                         {{5, 6}, false},
+                                                                                         {{}, false}})
         EXPECT_EQ(canBeFilledWith(values), possible) << testing::PrintToString(values);
 
     dropAt(4, 2);
@@ -165,8 +170,11 @@ TEST_F(MovingTriangleConnectorTest, KnowsWhichToolsItNeeds) {
         bool slice;
     };
     openLevel(Bridge, withGap(3, 10).set("blockSize", "5"));
-    for (const Case& each :
-         {Case{5, 10, false, false}, {3, 10, false, false}, {3, 7, false, true}, {6, 13, true, false}, {2, 13, true, true}}) {
+    for (const Case& each : {Case{5, 10, false, false},
+                             {3, 10, false, false},
+                             {3, 7, false, true},
+                             {6, 13, true, false},
+                             {2, 13, true, true}}) {
         const auto made = MovingTriangleConnector::create(&board(), {}, {32.f * each.total, 0}, each.left, each.total);
         EXPECT_EQ(made->isJoinRequired(), each.join) << each.left << " of " << each.total;
         EXPECT_EQ(made->isSliceRequired(), each.slice) << each.left << " of " << each.total;

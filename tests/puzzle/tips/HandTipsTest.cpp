@@ -32,20 +32,27 @@ protected:
 
     void openBeam(const char* left, const char* right) {
         openLevelAndWait(Balancing,
-                         LevelMap(64).ground(0, 20).ground(30, 64).weight({32, 4}, 4).weight({35, 4}, 3).connector(
-                             {20, Ground}, {30, Ground},
-                             {{"ctype", "BEAM_BALANCE"}, {"left_weight", left}, {"right_weight", right}}));
+                         LevelMap(64)
+                             .ground(0, 20)
+                             .ground(30, 64)
+                             .weight({32, 4}, 4)
+                             .weight({35, 4}, 3)
+                             .connector({20, Ground}, {30, Ground},
+                                        {{"ctype", "BEAM_BALANCE"}, {"left_weight", left}, {"right_weight", right}}));
         runSeconds(20);
     }
 
     /// The scissors keep the level from being lost meanwhile.
     void openSplitGap(int left, int total) {
         const float end = 14 + float(total);
-        openLevelAndWait(Bridge, LevelMap(64).ground(0, 14).ground(end, 64).set("slicePower", "1").connector(
-                                     {14, Ground}, {end, Ground},
-                                     {{"ctype", "MOVING_TRIANGLE"},
-                                      {"left_distance", std::to_string(left)},
-                                      {"distance", std::to_string(total)}}));
+        openLevelAndWait(Bridge, LevelMap(64)
+                                     .ground(0, 14)
+                                     .ground(end, 64)
+                                     .set("slicePower", "1")
+                                     .connector({14, Ground}, {end, Ground},
+                                                {{"ctype", "MOVING_TRIANGLE"},
+                                                 {"left_distance", std::to_string(left)},
+                                                 {"distance", std::to_string(total)}}));
     }
 };
 
@@ -68,8 +75,14 @@ TEST_F(HandTipsTest, TheHandComesAndGoesWhileTheMaskStaysAndSpeaksEveryOtherTime
 }
 
 TEST_F(HandTipsTest, BlocksGoToTheLeftmostOpenGapOrOntoTheirLeftNeighbour) {
-    openLevelAndWait(Bridge, LevelMap(64).ground(0, 14).gap(28, 2).gap(14, 3).gap(20, 2).ground(30, 64)
-                                 .block({20, 14}, 2).block({27, 16}, 1));
+    openLevelAndWait(Bridge, LevelMap(64)
+                                 .ground(0, 14)
+                                 .gap(28, 2)
+                                 .gap(14, 3)
+                                 .gap(20, 2)
+                                 .ground(30, 64)
+                                 .block({20, 14}, 2)
+                                 .block({27, 16}, 1));
     const auto gaps = all<Connector>();
     gaps[1]->setConnected(true);
     expectDrag(dragStep("DragDropBlock", 1, 1), loose(1), loose(2));
@@ -97,8 +110,12 @@ TEST_F(HandTipsTest, TheNamedWeightGoesToTheLighterChainUnlessTheTipIsInverse) {
 }
 
 TEST_F(HandTipsTest, ABeamWithOneChainIsAimedAtThatChain) {
-    openLevelAndWait(Balancing, LevelMap().ground(0, 14).ground(24, 48).weight({27, 4}, 3).connector(
-                                    {14, Ground}, {24, Ground}, {{"ctype", "BEAM_BALANCE"}, {"left_weight", "2"}}));
+    openLevelAndWait(Balancing,
+                     LevelMap()
+                         .ground(0, 14)
+                         .ground(24, 48)
+                         .weight({27, 4}, 3)
+                         .connector({14, Ground}, {24, Ground}, {{"ctype", "BEAM_BALANCE"}, {"left_weight", "2"}}));
     runSeconds(20);
     expectDrag(dragStep("DragDropWeight", 1, 2), loose(3), *first<Chain>().getLinks().back());
 }

@@ -1,7 +1,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/io/FileUtils.h"
-#include "presentation/voice/VoiceOverFactory.h"
 #include "presentation/panels/ControlsLayer.h"
+#include "presentation/voice/VoiceOverFactory.h"
 #include "puzzle/powerups/BasePowerUp.h"
 #include "puzzle/powerups/PowerUpPanel.h"
 #include "puzzle/tips/TipsTest.h"
@@ -27,21 +27,22 @@ Node& pipe() {
 
 TEST_F(TipChainTest, TheChainClosesOverMalformedSteps) {
     openLevel(Bridge, bridge());
-    for (const char* bad : {
-             "7",
-             "null",
-             "{}",
-             R"({"type": 3})",
-             R"({"type": "sliceBlock"})",
-             R"({"type": "SliceBlock", "repeatAfter": "1"})",
-             R"({"type": "SetVisibilityOfBlockFactory", "isVisible": "true"})",
-             R"({"type": "ChangeZOrderOfUserInputObjects"})",
-             R"({"type": "PlayVoice", "voice": ["a"]})",
-             R"({"type": "PlayVoice", "voice": "a", "startNotification": {}})",
-             R"({"type": "CollectPowerUp", "power_up_tag": 16})",
-             R"({"type": "DragDropBlock", "dragNodeTag": 1, "dropNodeTag": 2})",
-             R"({"type": "DragDropWeight", "dragNodeTag": 1, "dropNodeTag": 2, "stopNotification": "x", "isInverse": 1})",
-         }) {
+    for (
+        const char* bad : {
+            "7",
+            "null",
+            "{}",
+            R"({"type": 3})",
+            R"({"type": "sliceBlock"})",
+            R"({"type": "SliceBlock", "repeatAfter": "1"})",
+            R"({"type": "SetVisibilityOfBlockFactory", "isVisible": "true"})",
+            R"({"type": "ChangeZOrderOfUserInputObjects"})",
+            R"({"type": "PlayVoice", "voice": ["a"]})",
+            R"({"type": "PlayVoice", "voice": "a", "startNotification": {}})",
+            R"({"type": "CollectPowerUp", "power_up_tag": 16})",
+            R"({"type": "DragDropBlock", "dragNodeTag": 1, "dropNodeTag": 2})",
+            R"({"type": "DragDropWeight", "dragNodeTag": 1, "dropNodeTag": 2, "stopNotification": "x", "isInverse": 1})",
+        }) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(build(bad));
         // A key of another kind of step may hold anything.
@@ -57,8 +58,8 @@ TEST_F(TipChainTest, ALevelPlaysOnWithoutAUsableFile) {
     std::filesystem::create_directories(folder / "Game-Assets/json/gameSceneTips");
     FileUtils::instance().addSearchPath(folder.string());
 
-    for (const char* text : {"absent", "", "{\"AfterStart\": [", "[]", "{}", R"({"AfterStart": {"type": "SliceBlock"}})",
-                             R"({"AfterStart": []})"}) {
+    for (const char* text : {"absent", "", "{\"AfterStart\": [", "[]", "{}",
+                             R"({"AfterStart": {"type": "SliceBlock"}})", R"({"AfterStart": []})"}) {
         SCOPED_TRACE(text);
         if (text != std::string("absent"))
             std::ofstream(folder / "Game-Assets/json/gameSceneTips/broken.json") << text;
@@ -112,8 +113,12 @@ TEST_F(TipChainTest, TheEndOfTheLevelDropsEveryStepEvenBeforeItsSetUp) {
 }
 
 TEST_F(TipChainTest, StepsOnObjectsSpareTheFrozenAndThePlaced) {
-    openLevelAndWait(Balancing, LevelMap().ground(0, 14).ground(24, 48).weight({27, 4}, 9).connector(
-                                    {14, LevelMap::GroundLevel}, {24, LevelMap::GroundLevel},
+    openLevelAndWait(Balancing,
+                     LevelMap()
+                         .ground(0, 14)
+                         .ground(24, 48)
+                         .weight({27, 4}, 9)
+                         .connector({14, LevelMap::GroundLevel}, {24, LevelMap::GroundLevel},
                                     {{"ctype", "BEAM_BALANCE"}, {"left_weight", "5#"}, {"right_weight", "2"}}));
     start(R"({"type": "EnableTouchesOnSnappedUserInputObjects", "isTouchEnabled": false},
              {"type": "ChangeZOrderOfUserInputObjects", "zOrder": 10.7},
@@ -180,7 +185,8 @@ TEST_F(TipChainTest, LeavingTheLevelCutsOffTheLineThatIsBeingSpoken) {
 }
 
 TEST_F(TipChainTest, AShowcaseStaysInTheMiddleWhileThePlayerRunsOn) {
-    openLevel(Bridge, LevelMap(96).set("joinPower", "0").ground(0, 96).powerUp({10, LevelMap::GroundLevel + 1}, "joinPower"));
+    openLevel(Bridge,
+              LevelMap(96).set("joinPower", "0").ground(0, 96).powerUp({10, LevelMap::GroundLevel + 1}, "joinPower"));
     start(R"({"type": "SetVisibilityOfPowerUpPanel", "isVisible": false},
              {"type": "CollectPowerUp", "startNotification": "player_powerup_collision", "power_up_tag": 17})");
     const auto& glue = first<BasePowerUp>();

@@ -109,12 +109,11 @@ TEST_P(EditionTest, FollowsTheExactPackageName) {
     EXPECT_EQ(AppConstants::getWorld()->GetGravity().y, GetParam().gravity);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Editions, EditionTest,
-    testing::Values(
-        Edition{"AsShipped", nullptr, "Pivot Puzzle", "pivotpuzzle", -15},
-        Edition{"Free", "com.vantorel.figurecraft_tumbleweaver_free", "Pivot Puzzle Free", "pivotpuzzle_free", -15},
-        Edition{"Sibling", "com.vantorel.figurecraft", "Tally Arches", "numbers", -30},
-        Edition{"Unknown", "com.vantorel.figurecraft_tumble", "", "unknown", -10}));
+INSTANTIATE_TEST_SUITE_P(Editions, EditionTest,
+                         testing::Values(Edition{"AsShipped", nullptr, "Pivot Puzzle", "pivotpuzzle", -15},
+                                         Edition{"Free", "com.vantorel.figurecraft_tumbleweaver_free",
+                                                 "Pivot Puzzle Free", "pivotpuzzle_free", -15},
+                                         Edition{"Sibling", "com.vantorel.figurecraft", "Tally Arches", "numbers", -30},
+                                         Edition{"Unknown", "com.vantorel.figurecraft_tumble", "", "unknown", -10}));
 
 } // namespace

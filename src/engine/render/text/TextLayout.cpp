@@ -36,7 +36,8 @@ float shareBefore(Alignment alignment) {
 
 TextLayout::TextLayout(std::string_view text, const TextFormat& format)
     : face(FontLibrary::instance().getFace(format.fontName)),
-      fontSize(format.fontSize > 0 ? std::min(format.fontSize, MaxFontSize) : 0), bold(format.bold) {
+      fontSize(format.fontSize > 0 ? std::min(format.fontSize, MaxFontSize) : 0),
+      bold(format.bold) {
     const std::u32string characters = printableCharacters(text);
     const float limit = format.dimensions.width > 0 ? format.dimensions.width : format.maxLineWidth;
     std::vector<Line> lines;

@@ -70,7 +70,10 @@ struct TextPicture::Canvas {
 };
 
 TextPicture::TextPicture(std::shared_ptr<const TextLayout> layout, const TextPaint& paint)
-    : Picture(idOf(*layout, paint), {1, 1}), layout(std::move(layout)), paint(paint), ink(inkOf(*this->layout, paint)) {}
+    : Picture(idOf(*layout, paint), {1, 1}),
+      layout(std::move(layout)),
+      paint(paint),
+      ink(inkOf(*this->layout, paint)) {}
 
 Rect TextPicture::getArea() const {
     return {{ink.minX(), layout->getSize().height - ink.maxY()}, ink.size};

@@ -29,7 +29,11 @@ struct BaseEvent {
         EventType type, engine::RefPtr<engine::RefCounted> data, engine::WeakPtr<SkeletonCharacter> target,
         engine::RefPtr<engine::RefCounted> callbackTarget, VantorelEvent::Selector callbackSelector,
         EventType callbackEventType) {
-        return {type, std::move(data), std::move(target), std::move(callbackTarget), std::move(callbackSelector),
+        return {type,
+                std::move(data),
+                std::move(target),
+                std::move(callbackTarget),
+                std::move(callbackSelector),
                 callbackEventType};
     }
 

@@ -44,9 +44,9 @@ void HighlightPowerUpPanelTip::setUp() {
     restingPlace = icon->getPosition();
     restingScale = icon->getScale();
 
-    icon->runActionOnChildren(act::sequence({act::fadeTo(FadeSeconds, PowerUpPanel::PulseOpacity),
-                                             act::delay(ShowSeconds),
-                                             act::fadeTo(FadeSeconds, PowerUpPanel::RestingOpacity)}));
+    icon->runActionOnChildren(
+        act::sequence({act::fadeTo(FadeSeconds, PowerUpPanel::PulseOpacity), act::delay(ShowSeconds),
+                       act::fadeTo(FadeSeconds, PowerUpPanel::RestingOpacity)}));
     const auto explain = [this] {
         showMask(findPowerUpPanel());
         say({getLines().howManyAreLeft, VoiceOverFactory::PauseLine});
@@ -68,7 +68,8 @@ Vec2 HighlightPowerUpPanelTip::getShowPlace() const {
 
 RefPtr<Action> HighlightPowerUpPanelTip::fly(Vec2 place, float scale) {
     const auto move = makeRef<Tween>(FlightSeconds, [place](Node& node) {
-        return [&node, place, from = node.getPosition()](float progress) { placeWhole(node, from.lerp(place, progress)); };
+        return
+            [&node, place, from = node.getPosition()](float progress) { placeWhole(node, from.lerp(place, progress)); };
     });
     return act::together({move, act::scaleTo(FlightSeconds, scale)});
 }
