@@ -74,6 +74,11 @@ void PipeFactory::produceUserInputObject() {
     product->activatePhysics();
     product->setResetPosition(mouth);
     product->setTransformWithPhysics(mouth, getProductRotation(*product));
+    // A big block is wider than the room between the pipe and the edge of a 4:3 window.
+    const float overhang =
+        level->getPosition().x + product->getBoundingBox().maxX() - controller().getWindowSize().width;
+    if (overhang > 0)
+        product->setTransformWithPhysics(mouth - Vec2{overhang, 0}, getProductRotation(*product));
     product->enableTouch(true);
     level->addChild(product, NewObjectZOrder);
 }
