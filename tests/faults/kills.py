@@ -45,7 +45,8 @@ def check_files(data):
 
 
 def check_next_launch(playtest, data, won):
-    lines = ["wait 1", "expect name:Home", "expect players is 1"]
+    # A kill between making the first player and logging them in leaves a launch that asks who is playing.
+    lines = ["wait 1", "try tap name:player_Player", "wait 1", "expect name:Home", "expect players is 1"]
     lines += [f"expect stars {level} is 3" for level in won]
     lines += [f"expect status {level + 1} is-not NOT_STARTED" for level in won if level < LEVEL_COUNT]
     script = data.parent / "after.play"
