@@ -36,19 +36,27 @@ std::string Skeleton::getAnimationName(int track) const {
     return found == tracks.end() ? "" : found->second.name;
 }
 
-std::vector<Skeleton::Signal> Skeleton::advance(float seconds) {
+std::vector<Skeleton::Signal> Skeleton::advance(float seconds, bool posing) {
     std::vector<Signal> signals;
-    shown = resting;
+    if (posing)
+        shown = resting;
     for (auto entry = tracks.begin(); entry != tracks.end();) {
         auto& [index, track] = *entry;
         const bool ended = advanceTrack(index, track, seconds, signals);
         const auto time = static_cast<float>(track.time);
-        track.animation->apply(time, data->setupPose, shown);
+        if (posing)
+            track.animation->apply(time, data->setupPose, shown);
         if (ended)
             track.animation->apply(time, data->setupPose, resting);
         entry = ended ? tracks.erase(entry) : std::next(entry);
     }
     return signals;
+}
+
+void Skeleton::takeUpPose() {
+    shown = resting;
+    for (const auto& [index, track] : tracks)
+        track.animation->apply(static_cast<float>(track.time), data->setupPose, shown);
 }
 
 bool Skeleton::advanceTrack(int index, Track& track, float seconds, std::vector<Signal>& signals) {

@@ -39,8 +39,11 @@ public:
     /// Empty if the track is free, as it is once an animation that does not loop has ended.
     std::string getAnimationName(int track) const;
 
-    /// Moves the tracks on and takes up the new pose.
-    std::vector<Signal> advance(float seconds);
+    /// Moves the tracks on and takes up the new pose. Without `posing` the pose stands still, apart from what a
+    /// finished animation leaves to the resting pose; the next advance with it takes up the whole pose again.
+    std::vector<Signal> advance(float seconds, bool posing = true);
+    /// Takes up the pose of the tracks where they stand, without moving them on.
+    void takeUpPose();
 
     void setBonesToSetupPose();
     void setSlotsToSetupPose();

@@ -27,6 +27,12 @@ void SkeletonNode::setEventListener(std::function<void(int, const SkeletonEvent&
     eventListener = std::move(listener);
 }
 
+void SkeletonNode::setPosing(bool on) {
+    if (on && !posing)
+        skeleton.takeUpPose();
+    posing = on;
+}
+
 Rect SkeletonNode::getBoundingBox() const {
     return skeleton.getBounds(getNodeToParentTransform() * unitsToPoints);
 }
@@ -37,7 +43,7 @@ void SkeletonNode::onEnter() {
 }
 
 void SkeletonNode::update(float seconds) {
-    for (const auto [track, event] : skeleton.advance(seconds)) {
+    for (const auto [track, event] : skeleton.advance(seconds, posing)) {
         // Each listener is called through a copy, since it may replace itself.
         if (event) {
             if (const auto listener = eventListener)

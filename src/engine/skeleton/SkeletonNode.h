@@ -30,6 +30,10 @@ public:
     void setCompletionListener(std::function<void(int track)> listener);
     void setEventListener(std::function<void(int track, const SkeletonEvent& event)> listener);
 
+    /// Off, the animations go on and call the listeners, but the pose stands still: that saves the work for a figure
+    /// that cannot be seen. Back on, it shows at once the pose of the moment.
+    void setPosing(bool on);
+
     /// Encloses the attachments that the slots hold, transparent ones included.
     Rect getBoundingBox() const override;
 
@@ -45,6 +49,7 @@ private:
     Affine unitsToPoints;
     std::function<void(int)> completionListener;
     std::function<void(int, const SkeletonEvent&)> eventListener;
+    bool posing = true;
 };
 
 } // namespace engine

@@ -181,6 +181,25 @@ TEST_F(SkeletonTest, AListenerMayRestartItsTrackAndClearItself) {
     EXPECT_EQ(node->getSkeleton().getAnimationName(0), "turn");
 }
 
+TEST_F(SkeletonTest, AFigureThatIsNotPosingHoldsItsPoseButKeepsTime) {
+    const auto node = makeRobotNode();
+    int steps = 0;
+    node->setEventListener([&](int, const SkeletonEvent& event) { steps += event.name == "step" ? 1 : 0; });
+    node->getSkeleton().setAnimation(0, "slide", true);
+    node->getSkeleton().setAnimation(1, "walk", true);
+    node->update(0.25f);
+    EXPECT_THAT(node->getSkeleton(), HasHandAt(110, 18));
+
+    node->setPosing(false);
+    node->update(0.25f);
+    node->update(0.25f);
+    EXPECT_THAT(node->getSkeleton(), HasHandAt(110, 18));
+    EXPECT_EQ(steps, 1) << "the walk's step at half a second";
+
+    node->setPosing(true);
+    EXPECT_THAT(node->getSkeleton(), HasHandAt(130, 14)) << "the slide at three quarters of a second, at once";
+}
+
 TEST_F(SkeletonTest, ADamagedFileIsReportedOnceAndGivesAnEmptySkeleton) {
     const struct {
         std::string extension, intact, damaged, reason;
