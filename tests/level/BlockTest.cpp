@@ -1,4 +1,5 @@
 #include "engine/input/InputDispatcher.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "level/draggable/BigBlock.h"
 #include "presentation/voice/VoiceCounter.h"
 #include "puzzle/connectors/Connector.h"
@@ -67,6 +68,33 @@ TEST_F(BlockTest, ABlockKeepsItsNumberAndSizeUnlessTheGapTakesIt) {
     EXPECT_EQ(refused.getTag(), UserInputObjectTag);
     EXPECT_NE(refused.getChildByTag(BlockNumberBatTag), nullptr);
     EXPECT_FLOAT_EQ(refused.getScaledSize().width, 4 * 32);
+}
+
+TEST_F(BlockTest, ABatFarOutsideTheWindowRestsUntilItComesNear) {
+    // Both bats start in the same frame, so they fly in step.
+    openLevelAndWait(Bridge,
+                     LevelMap(120).ground(0, 11).gap(11, 5).ground(16, 120).block({20, 16}, 3).block({100, 16}, 3));
+    const auto poseOf = [](const UserInputObject& block) {
+        std::vector<Affine> pose;
+        const Node& bat = *block.getChildByTag(BlockNumberBatTag);
+        for (const auto& part : bat.getChildrenOfType<SkeletonNode>().at(0)->getSkeleton().getParts())
+            pose.push_back(part.transform);
+        return pose;
+    };
+    const std::vector<RefPtr<UserInputObject>> blocks = all<UserInputObject>();
+    ASSERT_EQ(blocks.size(), 2);
+    UserInputObject& near = *blocks[0];
+    UserInputObject& far = *blocks[1];
+    ASSERT_LT(near.getPosition().x, far.getPosition().x);
+
+    const auto resting = poseOf(far);
+    runSeconds(0.5f);
+    EXPECT_NE(poseOf(near), resting);
+    EXPECT_EQ(poseOf(far), resting);
+
+    far.setTransformWithPhysics(near.getPosition() + Vec2(0, 4 * 32), 0);
+    runFrames(1);
+    EXPECT_EQ(poseOf(far), poseOf(near));
 }
 
 TEST_F(BlockTest, Joining) {

@@ -1,6 +1,7 @@
 #include "level/draggable/Block.h"
 
 #include "engine/core/NotificationCenter.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "level/GameBoard.h"
 #include "level/LevelAssets.h"
 #include "level/LevelConfiguration.h"
@@ -32,6 +33,9 @@ constexpr auto JoinSound = "Assets/audio/sounds/userInputObject/scissors_cutting
 constexpr int LogsOfOneLook = 5;
 constexpr float BatFontUnit = 0.5f;
 constexpr int BatZOrder = 100;
+/// How far outside the window a bat still flaps, as a share of the window's width: more than a bat reaches beyond
+/// its block, and more than the view scrolls in a frame.
+constexpr float BatFlappingMarginShare = 0.25f;
 
 RefPtr<Sprite> createLog(const char* picture, float width) {
     auto log = Sprite::create(picture);
@@ -96,11 +100,14 @@ void Block::addNumberBat() {
     const auto bat = Bat::createFlying(getValue(), BatFontUnit);
     scaleToHeight(*bat, getSingleUnitScaledSize(getGameBoard()).height);
     addChild(bat, BatZOrder, BlockNumberBatTag);
+    const auto figures = bat->getChildrenOfType<SkeletonNode>();
+    batFigure = figures.empty() ? nullptr : figures.front().get();
     placeNumberBat();
 }
 
 void Block::removeNumberBat() {
     removeChildByTag(BlockNumberBatTag);
+    batFigure = nullptr;
 }
 
 void Block::placeNumberBat() {
@@ -119,6 +126,17 @@ void Block::update(float seconds) {
     UserInputObject::update(seconds);
     age += seconds;
     placeNumberBat();
+    letBatFlapOnlyNearWindow();
+}
+
+void Block::letBatFlapOnlyNearWindow() {
+    SkeletonNode* figure = batFigure.get();
+    if (!figure || !getParent())
+        return;
+    // Levels are wider than the window, and posing a bat that cannot be seen is most of a block's work in a frame.
+    const float margin = BatFlappingMarginShare * windowSize.width;
+    const Rect nearWindow = Rect({}, windowSize).expanded(margin, margin);
+    figure->setPosing(nearWindow.intersects(getParent()->getNodeToWorldTransform().apply(getBoundingBox())));
 }
 
 void Block::activatePhysics() {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/core/WeakPtr.h"
 #include "level/draggable/UserInputObject.h"
+
+namespace engine {
+class SkeletonNode;
+}
 
 /// A number as a row of logs, with a bat that shows it. Blocks fill gaps; scissors cut them and glue joins them.
 class Block : public UserInputObject {
@@ -60,6 +65,7 @@ private:
 
     bool isUpright() const { return getRotation() == 0; }
     void placeNumberBat();
+    void letBatFlapOnlyNearWindow();
     /// Where the swipe crossed the block's long axis, in points from its middle.
     float getRayMidPointInBody(const SwipeHit& hit) const;
     void slice(const SwipeHit& hit);
@@ -70,4 +76,6 @@ private:
 
     float age = 0;
     int minSplitBlockSize = 1;
+    /// The bat's moving figure.
+    engine::WeakPtr<engine::SkeletonNode> batFigure;
 };

@@ -36,19 +36,23 @@ void jump(b2Body* body, float sideways) {
         body->ApplyLinearImpulseToCenter({sideways, JumpUpwards}, true);
 }
 
-/// Whether enough of the object to pick it up would show if it lay at `place`.
-bool wouldBeInReach(const UserInputObject& object, Vec2 place) {
-    const Rect bounds = object.getBoundingBox();
-    const Rect onScreen(bounds.origin + place - object.getPosition() + object.getParentPosition(), bounds.size);
+/// Whether enough of an object whose bounding box in the window is `box` shows to pick it up.
+bool isInReach(const UserInputObject& object, const Rect& box) {
     const float margin = SmallestGripInCells * object.getCellInPoints().width;
-    return Rect({}, controller().getWindowSize()).expanded(-margin, -margin).intersects(onScreen);
+    return Rect({}, controller().getWindowSize()).expanded(-margin, -margin).intersects(box);
 }
 
 /// The view never scrolls back, so what a puzzle needs must not stay outside it: a loose object that has left the
 /// window returns to where it first lay, as soon as that place shows.
 void returnIfLost(UserInputObject& object) {
-    if (object.getTag() != UserInputObjectTag || object.getObjectType() == ObjectType::Water ||
-        wouldBeInReach(object, object.getPosition()) || !wouldBeInReach(object, object.getResetPosition()))
+    if (object.getTag() != UserInputObjectTag || object.getObjectType() == ObjectType::Water)
+        return;
+    const Rect bounds = object.getBoundingBox();
+    const auto boxInWindowAt = [&](Vec2 place) {
+        return Rect(bounds.origin + place - object.getPosition() + object.getParentPosition(), bounds.size);
+    };
+    if (isInReach(object, boxInWindowAt(object.getPosition())) ||
+        !isInReach(object, boxInWindowAt(object.getResetPosition())))
         return;
     object.resetPosition();
     object.makeBodyFloat();
