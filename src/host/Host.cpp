@@ -76,6 +76,8 @@ Host::Host(const Options& options) : dataFolder(options.dataDirectory), analytic
     FileUtils::instance().setAssetRoot(findAssets(options));
     FileUtils::instance().setWritablePath(dataFolder.getPath());
     loadFontTable();
+    // The window takes a while to open, and other threads can read meanwhile.
+    AppController::prefetchFirstScreen();
 
     const Screen screen = openDisplay(options);
     controller().setView(view.get());

@@ -2,6 +2,7 @@
 
 import plistlib
 import re
+import struct
 import subprocess
 import sys
 import tempfile
@@ -23,6 +24,15 @@ def pixels(texture, *box):
     page.write_text(drawing(width, height, f'<image href="{texture.name}" x="{-x}" y="{-y}"/>'))
     png = subprocess.run(["rsvg-convert", "--background-color", "grey", page], capture_output=True, check=True).stdout
     return zlib.decompressobj().decompress(png[png.index(b"IDAT") + 4 :])
+
+
+def idat_chunks(png):
+    position = 8
+    while position < len(png):
+        (length,) = struct.unpack(">I", png[position : position + 4])
+        if png[position + 4 : position + 8] == b"IDAT":
+            yield png[position + 8 : position + 8 + length]
+        position += 12 + length
 
 
 class PictureTest(unittest.TestCase):
@@ -56,6 +66,25 @@ class PictureTest(unittest.TestCase):
                     pixels(self.folder / "sheet.png", x - 1, y - 1, width + 2, height + 2),
                     pixels(self.folder / "flat.png", 0, 0, width + 2, height + 2),
                 )
+
+    def test_the_game_gets_the_drawn_pixels_in_rows_that_it_need_not_unfilter(self):
+        # Circles give rows that differ from those above, which a filter would store as differences.
+        body = '<rect width="30" height="20" fill="teal"/><circle cx="12" cy="10" r="7" fill="red" opacity="0.5"/>'
+        (self.folder / "sheet").mkdir()
+        for source in ("flat.svg", "sheet/frame.svg"):
+            (self.folder / source).write_text(drawing(30, 20, body))
+        for source, output in [("flat.svg", "flat.png"), ("sheet", "sheet.png")]:
+            with self.subTest(output):
+                self.assertEqual(self.make(source, output).returncode, 0)
+                png = (self.folder / output).read_bytes()
+                (height,) = struct.unpack(">I", png[20:24])
+                rows = zlib.decompress(b"".join(idat_chunks(png)))
+                row_length = len(rows) // height
+                self.assertEqual([rows[row * row_length] for row in range(height)], [0] * height)
+        drawn = subprocess.run(["rsvg-convert", self.folder / "flat.svg"], capture_output=True, check=True).stdout
+        (self.folder / "drawn.png").write_bytes(drawn)
+        box = (0, 0, 30, 20)
+        self.assertEqual(pixels(self.folder / "flat.png", *box), pixels(self.folder / "drawn.png", *box))
 
     def test_a_bad_drawing_fails_with_its_name_and_writes_nothing(self):
         for body, hint in [('<g fill="var(--mauve)"/>', "mauve"), ('<use href="#nowhere"/>', "nowhere"), ("<g>", "")]:

@@ -3,6 +3,7 @@
 import functools
 import re
 import struct
+import tempfile
 from dataclasses import dataclass, field
 from pathlib import Path
 from xml.etree import ElementTree
@@ -83,3 +84,15 @@ def render_text(text, source, zoom=1):
 
 def render(source, zoom=1):
     return render_text(Path(source).read_text(), source, zoom)
+
+
+def for_the_game(picture, source):
+    """The same pixels, with each row stored as it is rather than as its difference from the one above. The game then
+    decodes a picture in about half the time, and drawings have wide areas of one colour, so the file is no larger."""
+    with tempfile.TemporaryDirectory() as folder:
+        drawn, stored = Path(folder, "drawn.png"), Path(folder, "stored.png")
+        drawn.write_bytes(picture.png)
+        # One trial with these settings, keeping the colour type, even where filtering would have packed smaller.
+        options = ["-quiet", "-force", "-nx", "-f0", "-zc9", "-zm8", "-zs0"]
+        run(source, ["optipng", *options, drawn, "-out", stored])
+        return Picture(stored.read_bytes(), picture.sources)

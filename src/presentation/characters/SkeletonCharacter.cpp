@@ -22,9 +22,14 @@ bool SkeletonCharacter::init() {
     return true;
 }
 
-std::pair<std::string, std::string> SkeletonCharacter::getLookupPath() const {
-    const std::string stem = getPrefix() + name + "/" + name;
+std::pair<std::string, std::string> SkeletonCharacter::lookupPathOf(const std::string& prefix,
+                                                                    const std::string& name) {
+    const std::string stem = prefix + name + "/" + name;
     return {stem + ".json", stem + ".atlas"};
+}
+
+std::pair<std::string, std::string> SkeletonCharacter::getLookupPath() const {
+    return lookupPathOf(getPrefix(), name);
 }
 
 void SkeletonCharacter::onAfterInitShouldAddLightingEffects(bool addLight) {

@@ -175,6 +175,9 @@ protected:
     /// The prefix of the rigs that belong to this game alone.
     static constexpr auto GameRigsFolder = "Game-Assets/image/vantorel/";
 
+    /// The skeleton file and the atlas file of the rig `name` in the folder `prefix`.
+    static std::pair<std::string, std::string> lookupPathOf(const std::string& prefix, const std::string& name);
+
     /// The body of each subclass's create().
     template <class T, class... Arguments>
     static engine::RefPtr<T> make(Arguments&&... arguments) {

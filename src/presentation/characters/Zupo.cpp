@@ -1,5 +1,6 @@
 #include "presentation/characters/Zupo.h"
 
+#include "engine/skeleton/SkeletonCache.h"
 #include "shell/edition/AppDetails.h"
 
 #include <iterator>
@@ -31,8 +32,13 @@ const char* Zupo::runAnimation() {
     return AppDetails::isTallyArchesApp() ? TallyArchesRunAnimation : RunAnimation;
 }
 
+void Zupo::prefetchSkeleton() {
+    const auto [skeletonPath, atlasPath] = lookupPathOf(GameRigsFolder, SkeletonName);
+    engine::SkeletonCache::instance().prefetch(skeletonPath, atlasPath);
+}
+
 bool Zupo::initCharacter(int initialState) {
-    return initCharacterWithName(initialState, "yzupo");
+    return initCharacterWithName(initialState, SkeletonName);
 }
 
 bool Zupo::initCharacterWithName(int initialState, const std::string& skeletonName) {

@@ -14,6 +14,8 @@ public:
     static const char* runAnimation();
 
     static engine::RefPtr<Zupo> create() { return make<Zupo>(); }
+    /// Starts reading his skeleton on another thread, for a screen that is about to show him.
+    static void prefetchSkeleton();
 
     bool initCharacter() override { return initCharacter(Thinking); }
     bool initCharacter(int initialState) override;
@@ -35,6 +37,8 @@ public:
     IconSize computeIconSizeFromContext(Context) const override { return IconSize::Large; }
 
 private:
+    static constexpr auto SkeletonName = "yzupo";
+
     std::string getPrefix() const override { return GameRigsFolder; }
     bool hasFeelings() const override { return true; }
     std::map<std::string, std::string> getSlotVsAttachmentsForCurrentState() const override;

@@ -9,6 +9,7 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/VideoPlayer.h"
+#include "presentation/characters/Zupo.h"
 #include "screens/launch/AppStrategyFactory.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/RaiseEvent.h"
@@ -67,6 +68,11 @@ void onFirstLaunch() {
 
 AppController::AppController() {
     engine::log("main: creating the application");
+}
+
+void AppController::prefetchFirstScreen() {
+    // Of all that Home reads, his skeleton takes longest.
+    Zupo::prefetchSkeleton();
 }
 
 Application::SurfaceAttributes AppController::getSurfaceAttributes() const {

@@ -7,6 +7,9 @@ class AppController : public engine::Application {
 public:
     AppController();
 
+    /// Starts reading on other threads what the first screen shows. The asset root must be set; the view need not.
+    static void prefetchFirstScreen();
+
     SurfaceAttributes getSurfaceAttributes() const override;
     /// The engine must have its view. Throws a DatabaseError when the player database cannot be opened.
     bool didFinishLaunching() override;

@@ -1,5 +1,6 @@
 #include "engine/skeleton/SkeletonNode.h"
 
+#include "engine/io/FileUtils.h"
 #include "engine/skeleton/SkeletonCache.h"
 #include "support/AssetFolder.h"
 
@@ -232,4 +233,36 @@ TEST_F(SkeletonTest, ADamagedFileIsReportedOnceAndGivesAnEmptySkeleton) {
         node->update(1);
         EXPECT_THAT(node->getBoundingBox(), IsRect(0, 0, 0, 0));
     }
+}
+
+TEST_F(SkeletonTest, APrefetchedSkeletonIsTheOneThatWouldHaveBeenReadWhenItIsWanted) {
+    assets.write("broken.json", "{");
+    assets.write("broken.atlas", AtlasText);
+    SkeletonCache::instance().prefetch("robot/robot.json", "robot/robot.atlas");
+    SkeletonCache::instance().prefetch("broken.json", "broken.atlas");
+    EXPECT_THAT(assets.takeProblems(), IsEmpty());
+
+    Skeleton skeleton(robot());
+    skeleton.setAnimation(0, "hop", false);
+    skeleton.advance(0.1f);
+    EXPECT_THAT(skeleton, HasHandAt(100, 20));
+    SkeletonNode::create("broken.json", "broken.atlas");
+    SkeletonNode::create("broken.json", "broken.atlas");
+    EXPECT_THAT(assets.takeProblems(), ElementsAre(AllOf(HasSubstr("broken.json"), HasSubstr("invalid JSON"))));
+}
+
+TEST_F(SkeletonTest, APrefetchIsNotUsedWhenTheSearchPathsLeadElsewhereSince) {
+    SkeletonCache::instance().prefetch("robot/robot.json", "robot/robot.atlas");
+    // A folder searched first, whose robot has a hand twice as far along the arm.
+    std::string longer(SkeletonText);
+    const std::string_view hand = R"("parent": "arm", "x": 10)";
+    longer.replace(longer.find(hand), hand.size(), R"("parent": "arm", "x": 20)");
+    assets.write("first/robot/robot.json", longer);
+    assets.write("first/robot/robot.atlas", AtlasText);
+    FileUtils::instance().addSearchPath("first", FileUtils::Priority::First);
+
+    Skeleton skeleton(robot());
+    skeleton.setAnimation(0, "hop", false);
+    skeleton.advance(0.1f);
+    EXPECT_THAT(skeleton, HasHandAt(100, 40));
 }
