@@ -34,7 +34,7 @@ struct Level {
         if (settings().getBool("hideLockScreen") || row->isFireWaterLevel())
             return {};
         for (const MapObject& connector : connectors()) {
-            const std::string kind = connector.properties.getString("ctype");
+            std::string kind = connector.properties.getString("ctype");
             if (row->isBridgeLevel() ? kind == "MOVING_TRIANGLE" : connector.properties.has("question"))
                 return kind;
         }

@@ -1,9 +1,7 @@
 #include "data/SQLDataStore.h"
-#include "data/models/StudentLevelModel.h"
 #include "engine/io/FileUtils.h"
 #include "level/LevelProgressController.h"
 #include "puzzle/connectors/Connector.h"
-#include "shell/NodeTags.h"
 #include "support/LevelTest.h"
 #include "support/Sql.h"
 

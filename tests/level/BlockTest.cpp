@@ -266,6 +266,7 @@ TEST_F(BlockTest, ThisEditionsFloorKeepsABlockThatIsDroppedIntoIt) {
     openLevelAndWait(Bridge, gapOf(2).block({20, 15}, 3));
     drag(onScreen(loose(3)), onScreen({20, 1}));
     EXPECT_THAT(looseValues(), ElementsAre(3));
+    EXPECT_TRUE(hasPlayed("object_dropping"));
 }
 
 TEST_F(BlockTest, ASiblingEditionsFloorSwallowsIt) {

@@ -3,7 +3,6 @@
 #include "level/LevelEvents.h"
 #include "level/physics/PhysicsUtil.h"
 #include "puzzle/connectors/Connector.h"
-#include "shell/NodeTags.h"
 #include "support/LevelTest.h"
 
 #include <box2d/b2_world.h>

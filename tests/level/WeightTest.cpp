@@ -47,6 +47,7 @@ TEST_F(WeightTest, WeightsFallToTheRestingFloorAndBalloonsRiseToTheCeiling) {
     runSeconds(3);
     EXPECT_NEAR(loose(7).getBoundingBox().minY(), 76.8f, 1);
     EXPECT_NEAR(loose(-2).getBoundingBox().maxY(), 0.95f * 768, 1);
+    EXPECT_TRUE(hasPlayed("metal_tin_impacts")) << "the weight's landing";
 }
 
 TEST_F(WeightTest, WhatAMouseLetsGoOutsideTheWindowComesBack) {

@@ -131,7 +131,7 @@ std::filesystem::path Driver::screenshot(const std::string& name) {
     const Size frame = view.getFrameSize();
     view.setCaptureSize({static_cast<int>(ScreenshotHeight * frame.width / frame.height), ScreenshotHeight});
     std::filesystem::create_directories(shots);
-    const std::filesystem::path file = shots / (name + ".png");
+    std::filesystem::path file = shots / (name + ".png");
     if (!view.saveScreenshot(file))
         throw std::runtime_error(file.string() + " cannot be written");
     return file;

@@ -109,6 +109,7 @@ Vocabulary::Fact looseValuesFact(ObjectType type) {
                         values.push_back(object->getValue());
                 std::ranges::sort(values);
                 std::vector<std::string> texts;
+                texts.reserve(values.size());
                 for (const int value : values)
                     texts.push_back(to_string(value));
                 return joinOrNone(texts);

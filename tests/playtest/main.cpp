@@ -55,9 +55,7 @@ int playScript(const Driver::Settings& settings, const std::string& script) {
     return EXIT_SUCCESS;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     const std::map<std::string, host::Screen> screens = {
         {"tablet", host::Screen::Tablet}, {"wide", host::Screen::WideTablet}, {"phone", host::Screen::Phone}};
     std::string screen = "tablet";
@@ -88,11 +86,17 @@ int main(int argc, char** argv) {
     settings.host.assetsDirectory = support::assetsDirectory();
     settings.host.headless = true;
     settings.host.locale = "en_GB.UTF-8";
+    const support::TemporaryDirectory emptyData;
+    if (settings.host.dataDirectory.empty())
+        settings.host.dataDirectory = emptyData.path();
+    return randomEvents > 0 ? playRandomly(settings, randomEvents) : playScript(settings, script);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
     try {
-        const support::TemporaryDirectory emptyData;
-        if (settings.host.dataDirectory.empty())
-            settings.host.dataDirectory = emptyData.path();
-        return randomEvents > 0 ? playRandomly(settings, randomEvents) : playScript(settings, script);
+        return run(argc, argv);
     } catch (const std::exception& error) {
         std::cerr << "playtest: " << error.what() << '\n';
         return EXIT_FAILURE;

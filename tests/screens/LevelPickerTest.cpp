@@ -13,7 +13,7 @@ namespace {
 
 class LevelPickerTest : public ScreenTest {
 protected:
-    explicit LevelPickerTest(host::Options options = {}) : ScreenTest(std::move(options)) {}
+    explicit LevelPickerTest(const host::Options& options = {}) : ScreenTest(options) {}
 
     void openAtLevel(int number) const {
         progress->markAsCurrent(studentId, progress->fetchAllForStudent(studentId)[number - 1]->getEntityId());

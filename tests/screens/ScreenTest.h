@@ -10,7 +10,7 @@
 /// A game test in which screens can be built without the launch.
 class ScreenTest : public support::GameTest {
 protected:
-    explicit ScreenTest(host::Options options = {}) : GameTest(std::move(options)) { loadSpriteSheets(); }
+    explicit ScreenTest(const host::Options& options = {}) : GameTest(options) { loadSpriteSheets(); }
 };
 
 /// The visible nodes of that name, anywhere beneath `root`.

@@ -33,7 +33,7 @@ host::Options completed(host::Options options, const TemporaryDirectory& dataDir
 
 } // namespace
 
-GameTest::GameTest(host::Options options) : host(completed(options, dataDirectory)) {
+GameTest::GameTest(const host::Options& options) : host(completed(options, dataDirectory)) {
     random::seed(1);
     if (!options.verbose) {
         setLogSink([this, mutex = std::make_shared<std::mutex>()](std::string_view line) {

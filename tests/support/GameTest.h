@@ -21,7 +21,7 @@ namespace support {
 class GameTest : public testing::Test {
 protected:
     /// The folders and `headless` are filled in: `MyTest() : GameTest({.screen = host::Screen::Phone}) {}`.
-    explicit GameTest(host::Options options = {});
+    explicit GameTest(const host::Options& options = {});
     ~GameTest() override;
 
     /// Copies the seed and opens the database, as the launch does.

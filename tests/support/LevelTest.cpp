@@ -24,7 +24,7 @@ bool anyContains(const std::vector<std::string>& lines, const std::string& part)
 
 } // namespace
 
-LevelTest::LevelTest(host::Options options) : GameTest(std::move(options)) {
+LevelTest::LevelTest(const host::Options& options) : GameTest(options) {
     loadSpriteSheets();
     logInStudent();
 }

@@ -21,7 +21,7 @@ protected:
     static constexpr auto Balancing = SharedConstants::LevelType::Balancing;
     static constexpr auto FireWater = SharedConstants::LevelType::FireWater;
 
-    explicit LevelTest(host::Options options = {});
+    explicit LevelTest(const host::Options& options = {});
 
     /// Makes the text the map of that level of the catalogue, whose number picks the world, and answers the
     /// student's record for it.

@@ -22,7 +22,7 @@ void offerDetail(const char* method, const char* signature, const Value& value) 
     hostMethods().add(HostClass::AppDetails, method, signature, [&value](const HostArguments&) { return value; });
 }
 
-void offerSink(const char* hostClass, const char* method, std::function<void(const std::string&)> sink) {
+void offerSink(const char* hostClass, const char* method, const std::function<void(const std::string&)>& sink) {
     hostMethods().add(hostClass, method, HostSignature::VoidWithString, [sink](const HostArguments& arguments) {
         sink(textAt(arguments, 0));
         return HostValue();

@@ -30,7 +30,6 @@ struct Vec2 {
     constexpr Vec2 operator*(float factor) const { return {x * factor, y * factor}; }
     constexpr Vec2 operator/(float divisor) const { return {x / divisor, y / divisor}; }
     constexpr Vec2& operator+=(Vec2 other) { return *this = *this + other; }
-    constexpr Vec2& operator-=(Vec2 other) { return *this = *this - other; }
     constexpr bool operator==(const Vec2&) const = default;
 
     constexpr float dot(Vec2 other) const { return x * other.x + y * other.y; }
@@ -133,7 +132,6 @@ struct Affine {
     }
     /// A map that flattens the plane (a scale of 0) has no inverse; the result then sends every point far away.
     Affine inverted() const;
-    constexpr bool operator==(const Affine&) const = default;
 };
 
 } // namespace engine

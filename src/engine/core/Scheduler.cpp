@@ -3,8 +3,6 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 
-#include <algorithm>
-
 // Entries are only emptied when they are removed, and swept out after a pass, so a callback may add and remove freely.
 
 namespace engine {
@@ -43,11 +41,6 @@ void Scheduler::removeTimer(const Node& owner, std::string_view key) {
     for (const auto& timer : timers)
         if (timer->owner.get() == &owner && timer->key == key)
             timer->owner.reset();
-}
-
-bool Scheduler::hasTimer(const Node& owner, std::string_view key) const {
-    return std::ranges::any_of(timers,
-                               [&](const auto& timer) { return timer->owner.get() == &owner && timer->key == key; });
 }
 
 void Scheduler::removeTimers(const Node& owner) {

@@ -33,7 +33,6 @@ public:
     /// Replaces the owner's timer of that key. Its time starts with the next pass over the timers.
     void addTimer(Node& owner, std::string_view key, Timing timing, std::function<void()> callback);
     void removeTimer(const Node& owner, std::string_view key);
-    bool hasTimer(const Node& owner, std::string_view key) const;
     void removeTimers(const Node& owner);
 
     void addUpdate(Node& node);

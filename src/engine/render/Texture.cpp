@@ -81,10 +81,6 @@ RefPtr<Texture> Texture::load(const std::string& path) {
     return makeRef<Texture>();
 }
 
-PixelSize Texture::getPixelSize() const {
-    return isValid() ? getBounds().size() : PixelSize{1, 1};
-}
-
 PixelSize Texture::getFinestSize(const PixelRect& region) const {
     // Resampling enlarges without smoothing; it is the graphics device that smooths.
     return region.size();

@@ -21,9 +21,6 @@ public:
     static RefPtr<Texture> load(const std::string& path);
 
     bool isValid() const { return !fullPath.empty(); }
-    const std::string& getFullPath() const { return fullPath; }
-    /// 1 × 1 for the empty texture, so that it is safe to divide by.
-    PixelSize getPixelSize() const;
 
     PixelSize getFinestSize(const PixelRect& region) const override;
     Bitmap render(const PixelRect& region, PixelSize size) override;

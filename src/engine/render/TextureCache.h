@@ -18,7 +18,6 @@ public:
     void removeUnusedTextures();
     /// Drops decoded pixels, longest unused first, until the rest fits a fixed budget.
     void trimDecodedPixels();
-    std::size_t size() const { return textures.size(); }
 
 private:
     TextureCache() = default;

@@ -30,7 +30,6 @@ public:
 
     void setFontName(const std::string& fontName);
     void setFontSize(float fontSize);
-    float getFontSize() const { return format.fontSize; }
     void enableBold();
 
     /// A width or height of 0 follows the text. A width also wraps it. Text that is too tall is not cut off.

@@ -273,10 +273,6 @@ void Node::scheduleOnce(std::string_view key, float delay, std::function<void()>
     schedule(key, 0, 1, delay, std::move(callback));
 }
 
-bool Node::isScheduled(std::string_view key) const {
-    return controller().getScheduler().hasTimer(*this, key);
-}
-
 void Node::unschedule(std::string_view key) {
     controller().getScheduler().removeTimer(*this, key);
 }

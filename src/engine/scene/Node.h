@@ -158,7 +158,6 @@ public:
     void schedule(std::string_view key, float interval, std::function<void()> callback);
     void schedule(std::string_view key, float interval, int calls, float firstAfter, std::function<void()> callback);
     void scheduleOnce(std::string_view key, float delay, std::function<void()> callback);
-    bool isScheduled(std::string_view key) const;
     void unschedule(std::string_view key);
     /// The timers and the update.
     void unscheduleAll();

@@ -4,12 +4,12 @@
 
 namespace engine {
 
-SpriteFrame::SpriteFrame(RefPtr<Texture> texture, const PixelRect& region, std::string name)
-    : texture(std::move(texture)), region(region), name(std::move(name)) {}
+SpriteFrame::SpriteFrame(RefPtr<Texture> texture, const PixelRect& region)
+    : texture(std::move(texture)), region(region) {}
 
 RefPtr<SpriteFrame> SpriteFrame::createWithFile(const std::string& path) {
     const RefPtr<Texture> texture = TextureCache::instance().get(path);
-    return makeRef<SpriteFrame>(texture, texture->getBounds(), path);
+    return makeRef<SpriteFrame>(texture, texture->getBounds());
 }
 
 Size SpriteFrame::getContentSize() const {

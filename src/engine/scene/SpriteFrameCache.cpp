@@ -46,7 +46,7 @@ void SpriteFrameCache::addSheet(const std::string& plistPath) {
     }
     for (const auto& [name, entry] : (*sheet)["frames"].getMembers()) {
         if (const auto region = parseRegion(entry["frame"].stringOr(""), texture->getBounds())) {
-            frames.try_emplace(name, makeRef<SpriteFrame>(texture, *region, name));
+            frames.try_emplace(name, makeRef<SpriteFrame>(texture, *region));
         } else {
             reportAssetProblem(plistPath, "frame " + name + " is no rectangle inside the picture");
         }
@@ -63,11 +63,7 @@ RefPtr<SpriteFrame> SpriteFrameCache::get(const std::string& name) const {
         return frame;
     }
     reportAssetProblem(name, "no such frame in any loaded sheet");
-    return makeRef<SpriteFrame>(makeRef<Texture>(), PixelRect{}, name);
-}
-
-void SpriteFrameCache::removeUnusedFrames() {
-    std::erase_if(frames, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+    return makeRef<SpriteFrame>(makeRef<Texture>(), PixelRect{});
 }
 
 } // namespace engine

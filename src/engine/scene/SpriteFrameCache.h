@@ -21,8 +21,6 @@ public:
     SpriteFrame* find(const std::string& name) const;
     /// Never null: an unknown name is reported and yields an empty frame.
     RefPtr<SpriteFrame> get(const std::string& name) const;
-    /// Drops the frames that nothing else holds.
-    void removeUnusedFrames();
 
 private:
     SpriteFrameCache() = default;

@@ -23,7 +23,6 @@ public:
 
     /// Tracks, skins, attachments and the set-up pose.
     Skeleton& getSkeleton() { return skeleton; }
-    const Skeleton& getSkeleton() const { return skeleton; }
 
     /// Called when an animation ends, and after every pass of one that loops. Listeners run in the node's update once
     /// the pose is complete, and may change the tracks and the listeners or remove the node.

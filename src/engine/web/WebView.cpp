@@ -49,10 +49,6 @@ WebView::WebView(Size size, PageFonts fonts)
 
 WebView::~WebView() = default;
 
-const Url* WebView::getUrl() const {
-    return page ? &page->getUrl() : nullptr;
-}
-
 void WebView::draw(Renderer& renderer, const Affine& toWorld) {
     if (!page)
         renderer.fillQuad(Quad::fromRect({{}, getContentSize()}, toWorld), getDisplayedColor());

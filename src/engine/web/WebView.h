@@ -44,8 +44,6 @@ public:
     /// A web or file address. It takes the place of a load in progress.
     void loadUrl(const std::string& address);
     bool isLoading() const { return loader != nullptr; }
-    /// Null until a page shows.
-    const Url* getUrl() const;
 
 private:
     void draw(Renderer& renderer, const Affine& toWorld) override;

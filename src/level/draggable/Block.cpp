@@ -6,7 +6,6 @@
 #include "level/LevelAssets.h"
 #include "level/LevelConfiguration.h"
 #include "level/LevelEvents.h"
-#include "level/draggable/UserInputObjectRestingFloor.h"
 #include "level/physics/PhysicsUtil.h"
 #include "presentation/characters/Bat.h"
 #include "presentation/voice/VoiceLine.h"
@@ -151,10 +150,7 @@ void Block::resetGravitationalScale() {
 }
 
 bool Block::beginContact(LevelObject* other) {
-    if (!dynamic_cast<UserInputObjectRestingFloor*>(other))
-        return false;
-    VantorelUtil::getSharedInstance()->playSound(LandingSound);
-    return true;
+    return landsOnRestingFloor(other, LandingSound);
 }
 
 void Block::fitToConnector() {

@@ -5,6 +5,7 @@
 #include "level/GameBoard.h"
 #include "level/LevelAssets.h"
 #include "level/LevelConfiguration.h"
+#include "level/draggable/UserInputObjectRestingFloor.h"
 #include "level/physics/PhysicsUtil.h"
 #include "puzzle/connectors/Connector.h"
 #include "puzzle/powerups/PowerUpManager.h"
@@ -144,6 +145,13 @@ void UserInputObject::createBoxBody(CollisionFilter filter) {
     body = PhysicsUtil::createBody(getWorld(), b2_dynamicBody, getPosition(), this);
     body->SetFixedRotation(true);
     PhysicsUtil::addBox(*body, getScaledSize(), filter, {.density = PhysicsUtil::computeDensity(this)});
+}
+
+bool UserInputObject::landsOnRestingFloor(LevelObject* other, const std::string& sound) {
+    if (!dynamic_cast<UserInputObjectRestingFloor*>(other))
+        return false;
+    VantorelUtil::getSharedInstance()->playSound(sound);
+    return true;
 }
 
 Label* UserInputObject::addValueLabel(int number, float fontSize) {

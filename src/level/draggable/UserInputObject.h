@@ -68,6 +68,8 @@ protected:
 
     /// An upright box of the node's size that weighs as much as the number.
     void createBoxBody(CollisionFilter filter);
+    /// Plays the sound if `other` is the floor that catches dropped objects, and says whether it was.
+    bool landsOnRestingFloor(LevelObject* other, const std::string& sound);
     /// Writes a number on the middle of the object, `fontSize` points high on screen whatever the object's scale.
     engine::Label* addValueLabel(int number, float fontSize);
 

@@ -3,7 +3,6 @@
 #include "engine/core/Controller.h"
 #include "level/GameBoard.h"
 #include "level/LevelConfiguration.h"
-#include "level/draggable/UserInputObjectRestingFloor.h"
 #include "level/objects/Boundaries.h"
 #include "level/objects/SwipeHit.h"
 #include "level/physics/PhysicsUtil.h"
@@ -120,10 +119,7 @@ void Weight::onTouchEnded(const Touch& touch) {
 }
 
 bool Weight::beginContact(LevelObject* other) {
-    if (!dynamic_cast<UserInputObjectRestingFloor*>(other))
-        return false;
-    VantorelUtil::getSharedInstance()->playSound(LandingSound);
-    return true;
+    return landsOnRestingFloor(other, LandingSound);
 }
 
 bool Weight::canConsume(LevelObject* other) {

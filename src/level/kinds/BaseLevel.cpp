@@ -13,7 +13,6 @@
 #include "level/backgrounds/LevelBackgroundLayer.h"
 #include "level/objects/Boundaries.h"
 #include "level/objects/Player.h"
-#include "level/physics/ContactListener.h"
 #include "level/physics/PhysicsUtil.h"
 #include "presentation/panels/ControlsLayer.h"
 #include "puzzle/tips/TipsBuilder.h"

@@ -1,7 +1,6 @@
 #include "screens/gate/BaseParentalGateScene.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/core/Controller.h"
 #include "engine/scene/Sprite.h"
 #include "shell/util/NodeHelpers.h"
 #include "shell/util/TouchShield.h"

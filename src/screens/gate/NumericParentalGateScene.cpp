@@ -7,7 +7,6 @@
 #include "shell/SharedPictures.h"
 #include "shell/localisation/FontUtil.h"
 #include "shell/localisation/LocaleText.h"
-#include "shell/util/NodeHelpers.h"
 #include "shell/util/VantorelRandom.h"
 #include "shell/util/VantorelUtil.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Controller.h"
 #include "engine/core/View.h"
+#include "engine/net/Url.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "services/tracking/Tracking.h"
@@ -35,25 +36,7 @@ std::string supportAddress() {
     return link.substr(start, link.find('?', start) - start);
 }
 
-bool isUnreserved(unsigned char byte) {
-    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
-           byte == '-' || byte == '.' || byte == '_' || byte == '~';
-}
-
 } // namespace
-
-std::string percentEncode(std::string_view text) {
-    constexpr std::string_view HexDigits = "0123456789abcdef";
-    std::string encoded;
-    for (const char character : text) {
-        const auto byte = static_cast<unsigned char>(character);
-        if (isUnreserved(byte))
-            encoded += character;
-        else
-            encoded += {'%', HexDigits[byte / 16], HexDigits[byte % 16]};
-    }
-    return encoded;
-}
 
 RefPtr<FeedbackParentView> FeedbackParentView::create() {
     return makeNode<FeedbackParentView>();
@@ -128,6 +111,6 @@ void FeedbackParentView::onWriteToUsIsTouchStarted(bool touchStarted) {
         return;
     VantorelUtil::getSharedInstance()->playBleep();
     controller().getView()->openUrl(
-        formatLocaleText(SupportLinkKey, {percentEncode(getLocaleText("str_describe_issue")),
-                                          percentEncode("\n\n\n\n "), percentEncode(getDeviceDetails())}));
+        formatLocaleText(SupportLinkKey, {Url::encode(getLocaleText("str_describe_issue")), Url::encode("\n\n\n\n "),
+                                          Url::encode(getDeviceDetails())}));
 }

@@ -26,6 +26,3 @@ private:
 
     engine::Size backgroundContentSize;
 };
-
-/// Writes every byte but letters, digits and "-._~" as "%" and two lower-case hexadecimal digits.
-std::string percentEncode(std::string_view text);

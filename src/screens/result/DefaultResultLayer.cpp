@@ -4,7 +4,6 @@
 #include "engine/core/Controller.h"
 #include "engine/core/Scheduler.h"
 #include "engine/render/TextureCache.h"
-#include "engine/scene/Scene.h"
 #include "level/GameBoard.h"
 #include "level/LevelConfiguration.h"
 #include "level/LevelProgressController.h"

@@ -74,7 +74,8 @@ TEST_F(ControllerTest, TimersKeepTheirBeatAndAKeyHoldsOneTimer) {
     runFrames(65);
     EXPECT_EQ(readDiary(), "beat beat");
     EXPECT_EQ(nextFrame(), "beat");
-    EXPECT_FALSE(scene->isScheduled("beat"));
+    runFrames(60);
+    EXPECT_EQ(readDiary(), "") << "three calls, and no more";
 
     scene->scheduleOnce("again", 0, [&] { scene->scheduleOnce("again", 0, note("again")); });
     EXPECT_EQ(nextFrame(), "");

@@ -18,7 +18,7 @@ protected:
             keys += "<key>" + key + "</key><real>" + std::to_string(value) + "</real>";
         }
         assets.write("effects/effect.plist", "<plist><dict>" + keys + "</dict></plist>");
-        const auto system = ParticleSystem::create("effects/effect.plist");
+        auto system = ParticleSystem::create("effects/effect.plist");
         system->setPosition({300, 300});
         system->setAutoRemoveOnFinish(true);
         scene->addChild(system);

@@ -1,4 +1,5 @@
 #include "engine/core/Controller.h"
+#include "engine/core/WeakPtr.h"
 #include "engine/io/Files.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/TextureCache.h"
@@ -262,10 +263,11 @@ TEST_F(PaintingTest, PurgingDropsOnlyTheTexturesThatNothingShows) {
     writeQuarters("shown.png");
     writeQuarters("gone.png");
     const Texture* shown = addSprite("shown.png", {})->getTexture();
-    Sprite::create("gone.png");
+    const WeakPtr<Texture> gone = Sprite::create("gone.png")->getTexture();
+    ASSERT_TRUE(gone) << "the cache holds it";
 
     TextureCache::instance().removeUnusedTextures();
-    EXPECT_EQ(TextureCache::instance().size(), 1u);
+    EXPECT_FALSE(gone);
     EXPECT_EQ(TextureCache::instance().get("shown.png"), shown);
 }
 

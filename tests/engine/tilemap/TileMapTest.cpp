@@ -141,7 +141,7 @@ TEST_F(TileMapTest, MeasuresObjectsInPointsUpFromTheBottom) {
 
     const MapObject& crate = *group->findObject("crate");
     EXPECT_EQ(crate.type, "block");
-    EXPECT_EQ(crate.position, Vec2((6 + 4) / 2, (20 - 3 - 2 - 7) / 2));
+    EXPECT_EQ(crate.position, Vec2((6 + 4) / 2.0f, (20 - 3 - 2 - 7) / 2.0f));
     EXPECT_EQ(crate.size, Size(2.5f, 3.75f));
     EXPECT_EQ(crate.properties.getInt("value"), 3);
 

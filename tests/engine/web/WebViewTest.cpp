@@ -86,7 +86,7 @@ TEST_F(WebViewTest, OnlyALocalPageMayLoadLocalFiles) {
                  {.status = 302, .header = "Location: " + Url::ofFile(folder.path().string()) + "/local.html"});
     open(server.url("/inwards"));
     EXPECT_EQ(failed, 1);
-    EXPECT_EQ(web->getUrl()->getPath(), "/page");
+    EXPECT_THAT(topLeftColor(), looksLike(Color::White)) << "the page stays; the local one would show blue";
 }
 
 TEST_F(WebViewTest, ScrollsAndFollowsLinksButADragIsNoTap) {
@@ -104,7 +104,6 @@ TEST_F(WebViewTest, ScrollsAndFollowsLinksButADragIsNoTap) {
 
     tapWord("down");
     tapWord("onwards");
-    EXPECT_EQ(web->getUrl()->getText(), server.url("/next"));
     EXPECT_TRUE(findText(*web, "Arrived"));
 }
 

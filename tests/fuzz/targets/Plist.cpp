@@ -20,7 +20,6 @@ void fuzz::tryInput(const std::string& input) {
     game.replaceAsset(SheetPath, input);
     game.replaceAsset(ParticlesPath, input);
     SpriteFrameCache& frames = SpriteFrameCache::instance();
-    frames.removeUnusedFrames();
     frames.addSheet(SheetPath);
 
     const auto all = Node::create();

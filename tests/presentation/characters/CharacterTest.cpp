@@ -46,8 +46,10 @@ private:
 };
 
 std::vector<std::string> tracksOf(const SkeletonCharacter& character) {
+    constexpr int Tracks = 3;
     std::vector<std::string> names;
-    for (int track = 0; track < 3; ++track)
+    names.reserve(Tracks);
+    for (int track = 0; track < Tracks; ++track)
         names.push_back(character.getSkeletonNode()->getSkeleton().getAnimationName(track));
     return names;
 }
@@ -58,7 +60,7 @@ std::string faceOf(const Zupo& zupo) {
 
 class CharacterTest : public GameTest {
 protected:
-    explicit CharacterTest(host::Options options = {}) : GameTest(std::move(options)) { loadSpriteSheets(); }
+    explicit CharacterTest(const host::Options& options = {}) : GameTest(options) { loadSpriteSheets(); }
     void TearDown() override { EXPECT_THAT(assetProblems, IsEmpty()); }
 
     template <class T>

@@ -1,7 +1,6 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Scene.h"
 #include "level/LevelEvents.h"
 #include "puzzle/challenges/BeamBalanceLockScreen.h"
 #include "puzzle/challenges/BridgingLockScene.h"

@@ -54,6 +54,7 @@ protected:
     static bool canBeFilledWith(const std::vector<int>& values) {
         std::vector<RefPtr<Block>> blocks;
         std::vector<UserInputObject*> objects;
+        objects.reserve(values.size());
         for (const int value : values)
             objects.push_back(blocks.emplace_back(Block::create(&board(), value, false)).get());
         return gap().canAttach(objects);

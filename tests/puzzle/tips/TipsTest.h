@@ -11,7 +11,7 @@
 /// Starts chains that are given as text, in a level that has no tutorial of its own.
 class TipsTest : public support::LevelTest {
 protected:
-    explicit TipsTest(host::Options options = {}) : LevelTest(std::move(options)) {
+    explicit TipsTest(const host::Options& options = {}) : LevelTest(options) {
         engine::notifications().addObserver(&watcher, LevelNotification::FinishedExecutingTips, [this] { ++finished; });
     }
 

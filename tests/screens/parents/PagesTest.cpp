@@ -37,7 +37,7 @@ protected:
     std::string takeAlert() {
         if (!runUntilAnswered([this] { return host.getShownAlert(); }))
             return "none";
-        const std::string title = host.getShownAlert()->title;
+        std::string title = host.getShownAlert()->title;
         runSeconds(1);
         answerAlert(0);
         return title;

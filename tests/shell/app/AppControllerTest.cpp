@@ -21,7 +21,6 @@
 using namespace engine;
 using namespace support;
 using testing::Contains;
-using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 

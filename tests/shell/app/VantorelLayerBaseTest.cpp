@@ -6,7 +6,6 @@
 #include "presentation/widgets/IconWithText.h"
 #include "screens/gate/BaseParentalGateScene.h"
 #include "services/rating/EventLoggerCallback.h"
-#include "shell/NodeTags.h"
 #include "shell/SharedConstants.h"
 #include "support/GameTest.h"
 #include "support/Nodes.h"
