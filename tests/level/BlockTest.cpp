@@ -7,6 +7,8 @@
 #include "shell/edition/PackageIds.h"
 #include "support/LevelTest.h"
 
+#include <array>
+
 using namespace engine;
 using namespace support;
 using testing::ElementsAre;
@@ -75,10 +77,12 @@ TEST_F(BlockTest, ABatFarOutsideTheWindowRestsUntilItComesNear) {
     openLevelAndWait(Bridge,
                      LevelMap(120).ground(0, 11).gap(11, 5).ground(16, 120).block({20, 16}, 3).block({100, 16}, 3));
     const auto poseOf = [](const UserInputObject& block) {
-        std::vector<Affine> pose;
+        std::vector<std::array<float, 6>> pose;
         const Node& bat = *block.getChildByTag(BlockNumberBatTag);
-        for (const auto& part : bat.getChildrenOfType<SkeletonNode>().at(0)->getSkeleton().getParts())
-            pose.push_back(part.transform);
+        for (const auto& part : bat.getChildrenOfType<SkeletonNode>().at(0)->getSkeleton().getParts()) {
+            const Affine& it = part.transform;
+            pose.push_back({it.a, it.b, it.c, it.d, it.tx, it.ty});
+        }
         return pose;
     };
     const std::vector<RefPtr<UserInputObject>> blocks = all<UserInputObject>();

@@ -99,7 +99,7 @@ TEST_P(ParentSceneTest, TheSupportMailCarriesTheEncodedDetails) {
     pretendDeviceDetails("a-Z._~9&%s\xc3\xa9");
     FeedbackParentView::onWriteToUsIsTouchStarted(true);
     EXPECT_THAT(openedUrls(), ElementsAre("mailto:support@vantorel.example?subject=Help%20with%20Pivot%20Puzzle"
-                                          "&body=%0A%0A%0A%0A%20a-Z._~9%26%25s%C3%A9"));
+                                          "&body=%0a%0a%0a%0a%20a-Z._~9%26%25s%c3%a9"));
 }
 
 TEST_P(ParentSceneTest, TheContactViewOpensThePolicyAndTheStoreWithoutAnotherGate) {

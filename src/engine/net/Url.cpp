@@ -86,16 +86,16 @@ std::string Url::ofFile(std::string_view path) {
     return address;
 }
 
-std::string Url::encode(std::string_view text) {
+std::string Url::encode(std::string_view text, HexDigits digits) {
     // By hand, since the start needs it and must not load libcurl.
-    constexpr std::string_view HexDigits = "0123456789ABCDEF";
+    const std::string_view hex = digits == HexDigits::Upper ? "0123456789ABCDEF" : "0123456789abcdef";
     constexpr std::string_view Unreserved = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~";
     std::string encoded;
     for (const unsigned char byte : text) {
         if (Unreserved.find(static_cast<char>(byte)) != std::string_view::npos)
             encoded += static_cast<char>(byte);
         else
-            encoded += {'%', HexDigits[byte / 16], HexDigits[byte % 16]};
+            encoded += {'%', hex[byte / 16], hex[byte % 16]};
     }
     return encoded;
 }

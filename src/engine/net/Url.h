@@ -15,8 +15,11 @@ public:
     /// The "file://" address of an absolute path.
     static std::string ofFile(std::string_view path);
 
-    /// Makes a text safe as one value of a query.
-    static std::string encode(std::string_view text);
+    enum class HexDigits { Upper, Lower };
+
+    /// Makes a text safe as one value of a query: every byte but letters, digits and "-._~" becomes "%" and two
+    /// hexadecimal digits.
+    static std::string encode(std::string_view text, HexDigits digits = HexDigits::Upper);
     static std::string decode(std::string_view text);
 
     /// Where a link leads from a document at this address.

@@ -38,6 +38,10 @@ std::string supportAddress() {
 
 } // namespace
 
+std::string percentEncode(std::string_view text) {
+    return Url::encode(text, Url::HexDigits::Lower);
+}
+
 RefPtr<FeedbackParentView> FeedbackParentView::create() {
     return makeNode<FeedbackParentView>();
 }
@@ -111,6 +115,6 @@ void FeedbackParentView::onWriteToUsIsTouchStarted(bool touchStarted) {
         return;
     VantorelUtil::getSharedInstance()->playBleep();
     controller().getView()->openUrl(
-        formatLocaleText(SupportLinkKey, {Url::encode(getLocaleText("str_describe_issue")), Url::encode("\n\n\n\n "),
-                                          Url::encode(getDeviceDetails())}));
+        formatLocaleText(SupportLinkKey, {percentEncode(getLocaleText("str_describe_issue")),
+                                          percentEncode("\n\n\n\n "), percentEncode(getDeviceDetails())}));
 }

@@ -26,3 +26,6 @@ private:
 
     engine::Size backgroundContentSize;
 };
+
+/// Writes every byte but letters, digits and "-._~" as "%" and two lower-case hexadecimal digits.
+std::string percentEncode(std::string_view text);
