@@ -1,4 +1,4 @@
-# Shared by ./play and ./check, which source it from the project's root.
+# Shared by ./play, ./check and ./benchmark, which source it from the project's root.
 
 # install_missing_packages [FURTHER_PACKAGE...]
 install_missing_packages() {
@@ -18,10 +18,18 @@ install_missing_packages() {
     ((${#missing[@]})) || return 0
 
     echo "Installing: ${missing[*]}"
-    local as_root=(env DEBIAN_FRONTEND=noninteractive)
-    ((EUID == 0)) || as_root=(sudo "${as_root[@]}")
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    local apt=(env DEBIAN_FRONTEND=noninteractive apt-get) by_hand="apt-get install --no-install-recommends ${missing[*]}"
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "That needs root, and sudo is not installed. As root, run: $by_hand" >&2
+            return 1
+        fi
+        apt=(sudo -p "[sudo] password for %p, to install them: " "${apt[@]}")
+    fi
+    if ! "${apt[@]}" update -qq || ! "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"; then
+        echo "They could not be installed. As root, run: $by_hand" >&2
+        return 1
+    fi
 }
 
 # build PRESET [TARGET...]

@@ -3,6 +3,7 @@
 #include "engine/io/Json.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/TextParsing.h"
+#include "engine/net/Url.h"
 #include "engine/window/OffscreenView.h"
 #include "host/MethodTable.h"
 #include "host/StartError.h"
@@ -41,7 +42,7 @@ TEST_F(HostTest, TheGameLearnsTheDeviceThatWasAskedFor) {
     EXPECT_TRUE(AppDetails::isUserCountryBritain());
     EXPECT_FALSE(AppDetails::isUserCountryUSA());
     EXPECT_TRUE(AppDetails::isNetworkReachable()) << "the pages come with the game";
-    EXPECT_EQ(DeploymentSettings::current().pageHost, "file://" + (assetsDirectory() / "pages").string());
+    EXPECT_EQ(DeploymentSettings::current().pageHost, Url::ofFile((assetsDirectory() / "pages").string()));
 
     EXPECT_THAT(AppDetails::get(), HasSubstr("1920x1080 at 420 dpi"));
 }
