@@ -33,7 +33,7 @@ def main():
 
     source, output = arguments.source, arguments.output
     picture = make_sheet(source, output) if source.is_dir() else svg.render(source)
-    output.write_bytes(picture.png)
+    picture.save(output, source)
     if arguments.depfile:
         tool.write_depfile(arguments.depfile, output, picture.sources)
 

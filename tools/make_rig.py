@@ -32,7 +32,7 @@ def main():
     texture, frames = packer.pack(pictures, folder)
 
     page = output.with_suffix(".png")
-    page.write_bytes(texture.png)
+    texture.save(page, folder)
     output.with_suffix(".atlas").write_text(atlas_text(page.name, texture, frames))
     output.write_text(json.dumps(skeleton, separators=(",", ":")))
     if arguments.depfile:
