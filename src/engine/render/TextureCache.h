@@ -16,8 +16,9 @@ public:
     RefPtr<Texture> get(const std::string& path);
     /// Drops the textures that nothing else holds.
     void removeUnusedTextures();
-    /// Drops decoded pixels, longest unused first, until the rest fits a fixed budget.
-    void trimDecodedPixels();
+    /// Drops decoded pixels, longest unshown first, until the rest fits a fixed budget, but none of a picture that
+    /// `keptFrame` shows.
+    void trimDecodedPixels(std::uint64_t keptFrame = 0);
     std::size_t size() const { return textures.size(); }
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/core/Controller.h"
 #include "engine/io/Files.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/PictureId.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/DrawNode.h"
@@ -31,11 +32,35 @@ protected:
     void draw(Renderer& renderer, const Affine&) override { paint(renderer); }
 };
 
+/// Notes, when it renders, how many decoded pixels a texture holds at that moment.
+class Witness : public Picture {
+public:
+    explicit Witness(const Texture& watched) : Picture(PictureId("witness").get(), {4, 4}), watched(watched) {}
+
+    Bitmap render(const PixelRect&, PixelSize size) override {
+        seen = watched.getDecodedPixelCount();
+        return Bitmap(size);
+    }
+
+    const Texture& watched;
+    std::int64_t seen = -1;
+};
+
 class PaintingTest : public EngineTest {
 protected:
     Sprite* addSprite(const std::string& path, Vec2 position) {
         const auto sprite = Sprite::create(path);
         sprite->setPosition(position);
+        scene->addChild(sprite);
+        return sprite.get();
+    }
+
+    /// A corner of a flat picture file, so that the file is decoded whole and kept so.
+    Sprite* addCornerOf(const std::string& path, PixelSize size, Color color) {
+        writePicture(path, size, color);
+        const auto sprite =
+            Sprite::createWithFrame(makeRef<SpriteFrame>(TextureCache::instance().get(path), PixelRect{0, 0, 64, 64}));
+        sprite->setPosition({200, 200});
         scene->addChild(sprite);
         return sprite.get();
     }
@@ -256,6 +281,39 @@ TEST_F(PaintingTest, ASheetGivesItsSoundFramesAndReportsTheOthers) {
     EXPECT_THAT(colorAt(view.capture(), 0, 0), looksLike(Blue));
     EXPECT_THAT(assets.takeProblems(),
                 ElementsAre(HasSubstr("garbled"), HasSubstr("outside"), HasSubstr("bare.plist"), HasSubstr("outside")));
+}
+
+// Two sheets of 2048 x 2048 do not fit the budget for decoded pixels, one of them and two of 1024 x 1024 just do.
+
+TEST_F(PaintingTest, ASheetThatIsNoLongerShownGivesWayBeforeTheNextIsDecoded) {
+    Sprite* old = addCornerOf("old.png", {2048, 2048}, Red);
+    view.capture();
+    const RefPtr<Texture> oldSheet(old->getTexture());
+    ASSERT_GT(oldSheet->getDecodedPixelCount(), 0);
+
+    old->removeFromParent();
+    addCornerOf("new.png", {2048, 2048}, Green);
+    const auto witness = makeRef<Witness>(*oldSheet);
+    scribble([&](Renderer& renderer) {
+        renderer.drawQuad(*witness, witness->getBounds(), Quad::fromRect({10, 10, 4, 4}, {}), Color::White);
+    });
+    EXPECT_THAT(colorAt(view.capture(), 200, 200), looksLike(Green));
+    EXPECT_EQ(witness->seen, 0);
+}
+
+TEST_F(PaintingTest, TheSheetOnScreenStaysDecodedWhileOnesShownLongerAgoGiveWay) {
+    const Texture* shown = addCornerOf("shown.png", {2048, 2048}, Red)->getTexture();
+    std::vector<RefPtr<Texture>> others;
+    for (const char* path : {"first.png", "second.png", "third.png"}) {
+        if (!others.empty()) {
+            scene->getChildren().back()->removeFromParent();
+        }
+        others.emplace_back(addCornerOf(path, {1024, 1024}, Green)->getTexture());
+        view.capture();
+    }
+    EXPECT_GT(shown->getDecodedPixelCount(), 0);
+    EXPECT_EQ(others.front()->getDecodedPixelCount(), 0);
+    EXPECT_GT(others.back()->getDecodedPixelCount(), 0);
 }
 
 TEST_F(PaintingTest, PurgingDropsOnlyTheTexturesThatNothingShows) {

@@ -103,6 +103,7 @@ const Patch& PatchCache::request(Picture& picture, const PixelRect& region, Patc
         jobs.push_back({&picture, region, edge, best});
     }
     best->lastUsedFrame = frame;
+    picture.markShown(frame);
     return *best;
 }
 
@@ -131,6 +132,12 @@ void PatchCache::runJobs() {
     }
     std::ranges::sort(parallel, std::greater{},
                       [](auto group) { return group[0]->picture->getBounds().size().area(); });
+    std::vector<PixelRect> regions;
+    for (const auto& [picture, group] : jobsByPicture) {
+        regions.clear();
+        std::ranges::transform(group, std::back_inserter(regions), &Job::region);
+        picture->prepareRendering(regions);
+    }
 
     const auto runGroup = [](std::span<Job*> group) { std::ranges::for_each(group, &Job::run); };
     std::atomic<std::size_t> next = 0;

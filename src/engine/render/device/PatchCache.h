@@ -57,7 +57,8 @@ private:
     ShelfPacker packer;
     bool atlasOverflowed = false;
     std::vector<Job> jobs;
-    std::uint64_t frame = 0;
+    /// One count for all caches, so that a picture can tell which frame showed it last.
+    static inline std::uint64_t frame = 0;
 };
 
 } // namespace engine
