@@ -111,7 +111,8 @@ void PatchCache::renderRequested() {
     if (jobs.empty()) {
         return;
     }
-    evictIdlePatches();
+    // The new patches share the budget with the idle ones, so that a new scene does not come on top of the old.
+    evictIdlePatches(std::max<std::int64_t>(0, idlePixelBudget - newPixelsOutsideAtlas()));
     runJobs();
     for (Job& job : jobs) {
         upload(job);
@@ -186,6 +187,16 @@ void PatchCache::upload(Job& job) {
     patch.place = job.pixels.getBounds();
 }
 
+std::int64_t PatchCache::newPixelsOutsideAtlas() const {
+    std::int64_t pixels = 0;
+    for (const Job& job : jobs) {
+        if (!belongsInAtlas(job.patch->size)) {
+            pixels += job.patch->size.area();
+        }
+    }
+    return pixels;
+}
+
 bool PatchCache::belongsInAtlas(PixelSize size) const {
     return size.width <= atlasSize.width / 2 && size.height <= atlasSize.height / 4 &&
            size.area() <= atlasSize.area() / 32;
@@ -208,7 +219,7 @@ void PatchCache::renewAtlasIfMostlyIdle() {
     }
 }
 
-void PatchCache::evictIdlePatches() {
+void PatchCache::evictIdlePatches(std::int64_t budget) {
     std::map<std::uint64_t, std::int64_t, std::greater<>> pixelsByLastUse;
     for (const auto& [key, sizes] : patches) {
         for (const Patch& patch : sizes) {
@@ -220,7 +231,7 @@ void PatchCache::evictIdlePatches() {
     std::int64_t kept = 0;
     for (const auto& group : pixelsByLastUse) {
         kept += group.second;
-        if (kept > idlePixelBudget) {
+        if (kept > budget) {
             removePatches([&](const Patch& patch) { return patch.lastUsedFrame <= group.first && !isInAtlas(patch); });
             return;
         }

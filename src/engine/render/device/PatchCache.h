@@ -43,7 +43,10 @@ private:
     bool belongsInAtlas(PixelSize size) const;
     bool isInAtlas(const Patch& patch) const { return atlas && patch.texture == atlas; }
     void renewAtlasIfMostlyIdle();
-    void evictIdlePatches();
+    /// At most, since trimming may make them smaller.
+    std::int64_t newPixelsOutsideAtlas() const;
+    /// Keeps only so many pixels' worth of the patches outside the atlas that this frame does not use.
+    void evictIdlePatches(std::int64_t budget);
     void removePatches(const std::function<bool(const Patch&)>& condition);
 
     SDL_Renderer* device;
