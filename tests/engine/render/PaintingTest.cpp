@@ -169,6 +169,22 @@ TEST_F(PaintingTest, PicturesStayRightWhileTheAtlasOverflowsAndIsRenewed) {
     EXPECT_EQ(view.getDrawCallCount(), 1);
 }
 
+TEST_F(PaintingTest, ANewSceneGoesIntoTheAtlasAtOnceWhenTheOldOneFillsIt) {
+    // 32 of these fill the atlas, and 16 take less than half of it.
+    const auto show = [this](const std::string& name, int count) {
+        scene->removeAllChildren();
+        for (int i = 0; i < count; ++i) {
+            const std::string path = name + std::to_string(i) + ".png";
+            writePicture(path, {240, 240}, Color{static_cast<std::uint8_t>(10 * i), 0, 255});
+            addSprite(path, {300, 300});
+        }
+        return view.capture();
+    };
+    show("old", 18);
+    EXPECT_THAT(colorAt(show("new", 16), 300, 300), looksLike({150, 0, 255}));
+    EXPECT_EQ(view.getDrawCallCount(), 1);
+}
+
 TEST_F(PaintingTest, ClipsNestAndEnd) {
     scribble([](Renderer& renderer) {
         renderer.pushClip({100, 100, 200, 200});

@@ -25,6 +25,11 @@ bool serves(PixelSize stored, PixelSize wanted) {
            stored.height <= 2 * wanted.height;
 }
 
+/// The room that a patch of this size takes in the atlas.
+PixelSize extruded(PixelSize size) {
+    return {size.width + 2, size.height + 2};
+}
+
 /// Midway in what `serves` accepts: room to grow and to shrink.
 PixelSize withHeadroom(PixelSize size) {
     return {size.width * 7 / 5, size.height * 7 / 5};
@@ -171,7 +176,7 @@ void PatchCache::upload(Job& job) {
     const PixelSize size = job.pixels.getSize();
     if (belongsInAtlas(size)) {
         // The extruded frame keeps smoothing from reaching the neighbours.
-        if (const auto room = packer.place({size.width + 2, size.height + 2})) {
+        if (const auto room = packer.place(extruded(size))) {
             if (!atlas) {
                 atlas = std::make_shared<DeviceTexture>(device, atlasSize, false);
             }
@@ -202,9 +207,33 @@ bool PatchCache::belongsInAtlas(PixelSize size) const {
            size.area() <= atlasSize.area() / 32;
 }
 
+bool PatchCache::renewAtlasIfCrowded() {
+    ShelfPacker trial = packer;
+    std::int64_t added = 0;
+    bool fits = true;
+    for (const Job& job : jobs) {
+        if (const PixelSize size = job.patch->size; belongsInAtlas(size)) {
+            fits = trial.place(extruded(size)).has_value() && fits;
+            added += extruded(size).area();
+        }
+    }
+    if (fits || !isAtlasMostlyIdle(added)) {
+        return false;
+    }
+    jobs.clear();
+    renewAtlas();
+    return true;
+}
+
 void PatchCache::renewAtlasIfMostlyIdle() {
     atlasOverflowed = false;
-    std::int64_t needed = 0;
+    if (isAtlasMostlyIdle(0)) {
+        renewAtlas();
+    }
+}
+
+bool PatchCache::isAtlasMostlyIdle(std::int64_t added) const {
+    std::int64_t needed = added;
     for (const auto& [key, sizes] : patches) {
         for (const Patch& patch : sizes) {
             if (patch.lastUsedFrame == frame && belongsInAtlas(patch.place.size())) {
@@ -212,11 +241,15 @@ void PatchCache::renewAtlasIfMostlyIdle() {
             }
         }
     }
-    // If the last frame alone would fill it again, starting afresh gains nothing.
-    if (needed <= atlasSize.area() / 2) {
-        removePatches([this](const Patch& patch) { return belongsInAtlas(patch.place.size()); });
-        packer = ShelfPacker(atlasSize);
-    }
+    // If this frame alone would fill it again, starting afresh gains nothing.
+    return needed <= atlasSize.area() / 2;
+}
+
+void PatchCache::renewAtlas() {
+    // A patch that is still being made has no place yet, and goes too.
+    removePatches([this](const Patch& patch) { return belongsInAtlas(patch.place.size()); });
+    packer = ShelfPacker(atlasSize);
+    atlasOverflowed = false;
 }
 
 void PatchCache::evictIdlePatches(std::int64_t budget) {
