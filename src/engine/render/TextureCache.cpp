@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/core/Controller.h"
+#include "engine/core/Scheduler.h"
 #include "engine/io/FileUtils.h"
 
 #include <algorithm>
@@ -33,7 +35,9 @@ RefPtr<Texture> TextureCache::get(const std::string& path) {
 }
 
 void TextureCache::removeUnusedTextures() {
-    std::erase_if(textures, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+    // A screen asks for this as it leaves, and the next one takes up its pictures only as it enters.
+    controller().getScheduler().runOnMainThread(
+        [this] { std::erase_if(textures, [](const auto& entry) { return entry.second->getReferenceCount() == 1; }); });
 }
 
 void TextureCache::trimDecodedPixels(std::uint64_t keptFrame) {

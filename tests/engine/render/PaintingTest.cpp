@@ -332,15 +332,21 @@ TEST_F(PaintingTest, TheSheetOnScreenStaysDecodedWhileOnesShownLongerAgoGiveWay)
     EXPECT_GT(others.back()->getDecodedPixelCount(), 0);
 }
 
-TEST_F(PaintingTest, PurgingDropsOnlyTheTexturesThatNothingShows) {
-    writeQuarters("shown.png");
-    writeQuarters("gone.png");
+TEST_F(PaintingTest, PurgingDropsOnlyTheTexturesThatNothingShowsAfterTheSceneChange) {
+    for (const char* path : {"shown.png", "gone.png", "next.png"}) {
+        writeQuarters(path);
+    }
     const Texture* shown = addSprite("shown.png", {})->getTexture();
     Sprite::create("gone.png");
+    const Texture* next = TextureCache::instance().get("next.png").get();
 
+    // As a screen leaves, and the next one enters.
     TextureCache::instance().removeUnusedTextures();
-    EXPECT_EQ(TextureCache::instance().size(), 1u);
+    addSprite("next.png", {});
+    controller().runFrame();
+    EXPECT_EQ(TextureCache::instance().size(), 2u);
     EXPECT_EQ(TextureCache::instance().get("shown.png"), shown);
+    EXPECT_EQ(TextureCache::instance().get("next.png"), next);
 }
 
 } // namespace
