@@ -129,7 +129,7 @@ void Texture::finishRendering() {
         reportAssetProblem(fullPath, decodingError);
         decodingError.clear();
     }
-    TextureCache::instance().trimDecodedPixels();
+    TextureCache::instance().trimDecodedPixels(getLastShownFrame());
 }
 
 std::int64_t Texture::getDecodedPixelCount() const {

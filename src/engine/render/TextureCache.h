@@ -18,8 +18,8 @@ public:
     /// next scene takes up stay as they are.
     void removeUnusedTextures();
     /// Drops decoded pixels, longest unshown first, until the rest fits a fixed budget, but none of a picture that
-    /// `keptFrame` shows.
-    void trimDecodedPixels(std::uint64_t keptFrame = 0);
+    /// `keptFrame` shows: what is on screen stays decoded.
+    void trimDecodedPixels(std::uint64_t keptFrame);
     std::size_t size() const { return textures.size(); }
 
 private:
