@@ -156,8 +156,14 @@ Bitmap Bitmap::adopt(SDL_Surface* surface) {
 }
 
 Bitmap Bitmap::load(const std::string& fullPath, std::string* error) {
-    // libpng decodes straight into our format. Through SDL_image an opaque file would be decoded and then converted,
-    // which takes half as long again and nearly twice the memory.
+    if (PngRows rows(fullPath); !rows.getSize().isEmpty()) {
+        if (Bitmap bitmap(rows.getSize()); !bitmap.isEmpty() && rows.readInto(bitmap)) {
+            return bitmap;
+        }
+    }
+    // Any other kind, or a damaged file, which this tells why. libpng decodes straight into our format: through
+    // SDL_image an opaque file would be decoded and then converted, which takes half as long again and nearly twice
+    // the memory.
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     Bitmap bitmap;

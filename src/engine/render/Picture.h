@@ -3,6 +3,7 @@
 #include "engine/core/RefPtr.h"
 
 #include <cstdint>
+#include <span>
 
 namespace engine {
 
@@ -52,8 +53,16 @@ public:
     virtual Bitmap render(const PixelRect& region, PixelSize size) = 0;
     /// Whether `render` is worth a thread of its own, and may run on one while other pictures render.
     virtual bool rendersInParallel() const { return false; }
+    /// Called on the main thread before a round of renderings, with the regions that this picture will render in it.
+    /// It is called for every picture of the round before any of them renders.
+    virtual void prepareRendering(std::span<const PixelRect> /*regions*/) {}
     /// Called on the main thread when no more renderings are expected for now.
     virtual void finishRendering() {}
+
+    /// Called for each frame that shows the picture. Frames are counted from 1, across all that paint them.
+    void markShown(std::uint64_t frame) { lastShownFrame = frame; }
+    /// 0 if no frame has shown it yet.
+    std::uint64_t getLastShownFrame() const { return lastShownFrame; }
 
 protected:
     Picture(std::uint64_t id, PixelSize size) : id(id), bounds{0, 0, size.width, size.height} {}
@@ -61,6 +70,7 @@ protected:
 private:
     std::uint64_t id;
     PixelRect bounds;
+    std::uint64_t lastShownFrame = 0;
 };
 
 } // namespace engine

@@ -86,8 +86,12 @@ PixelSize Texture::getFinestSize(const PixelRect& region) const {
     return region.size();
 }
 
+bool Texture::streams(const PixelRect& region) const {
+    return !decoded && !damaged && region == getBounds() && region.size().area() >= BackgroundPixelCount;
+}
+
 Bitmap Texture::render(const PixelRect& region, PixelSize size) {
-    if (!decoded && !damaged && region == getBounds() && region.size().area() >= BackgroundPixelCount) {
+    if (streams(region)) {
         Bitmap background = Bitmap::loadResampled(fullPath, size, &decodingError);
         damaged = background.isEmpty();
         return background;
@@ -106,18 +110,29 @@ bool Texture::rendersInParallel() const {
     return getBounds().size().area() >= ParallelPixelCount;
 }
 
+void Texture::prepareRendering(std::span<const PixelRect> regions) {
+    decodingPrepared = !decoded && !damaged &&
+                       !std::ranges::all_of(regions, [this](const PixelRect& region) { return streams(region); });
+    if (decodingPrepared) {
+        // Room is made first, so that the pixels of a new sheet never come on top of those of the old ones.
+        TextureCache::instance().trimDecodedPixels(getLastShownFrame());
+    }
+}
+
 void Texture::finishRendering() {
-    static std::uint64_t renderings = 0;
-    lastRendering = ++renderings;
+    decodingPrepared = false;
     if (!decodingError.empty()) {
         reportAssetProblem(fullPath, decodingError);
         decodingError.clear();
     }
-    TextureCache::instance().trimDecodedPixels();
+    TextureCache::instance().trimDecodedPixels(getLastShownFrame());
 }
 
 std::int64_t Texture::getDecodedPixelCount() const {
-    return decoded ? decoded->getSize().area() : 0;
+    if (decoded) {
+        return decoded->getSize().area();
+    }
+    return decodingPrepared ? getBounds().size().area() : 0;
 }
 
 void Texture::dropDecodedPixels() {

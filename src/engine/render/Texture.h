@@ -21,23 +21,28 @@ public:
     static RefPtr<Texture> load(const std::string& path);
 
     bool isValid() const { return !fullPath.empty(); }
+    const std::string& getFullPath() const { return fullPath; }
 
     PixelSize getFinestSize(const PixelRect& region) const override;
     Bitmap render(const PixelRect& region, PixelSize size) override;
     bool rendersInParallel() const override;
+    void prepareRendering(std::span<const PixelRect> regions) override;
     void finishRendering() override;
 
-    /// The file's pixels stay decoded for a while after a rendering, since a sheet's other frames tend to follow.
+    /// The file's pixels stay decoded while it is shown, since a sheet's other frames tend to follow. This counts them
+    /// from the moment that a rendering which decodes them is prepared.
     std::int64_t getDecodedPixelCount() const;
-    std::uint64_t getLastRendering() const { return lastRendering; }
     void dropDecodedPixels();
 
 private:
+    /// Whether rendering `region` reads the file row by row, without keeping it decoded.
+    bool streams(const PixelRect& region) const;
+
     std::string fullPath;
     std::unique_ptr<Bitmap> decoded;
     std::string decodingError;
     bool damaged = false;
-    std::uint64_t lastRendering = 0;
+    bool decodingPrepared = false;
 };
 
 /// The size in points of so many pixels of a picture file.

@@ -1,8 +1,12 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/core/Controller.h"
+#include "engine/core/Scheduler.h"
 #include "engine/io/FileUtils.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -31,23 +35,30 @@ RefPtr<Texture> TextureCache::get(const std::string& path) {
 }
 
 void TextureCache::removeUnusedTextures() {
-    std::erase_if(textures, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+    // A screen asks for this as it leaves, and the next one takes up its pictures only as it enters.
+    controller().getScheduler().runOnMainThread(
+        [this] { std::erase_if(textures, [](const auto& entry) { return entry.second->getReferenceCount() == 1; }); });
 }
 
-void TextureCache::trimDecodedPixels() {
+void TextureCache::trimDecodedPixels(std::uint64_t keptFrame) {
     std::vector<Texture*> decoded;
+    std::int64_t held = 0;
     for (const auto& [path, texture] : textures) {
-        if (texture->getDecodedPixelCount() > 0) {
+        if (const std::int64_t pixels = texture->getDecodedPixelCount(); pixels > 0) {
             decoded.push_back(texture.get());
+            held += pixels;
         }
     }
-    std::ranges::sort(decoded, std::greater{}, &Texture::getLastRendering);
-    std::int64_t kept = 0;
+    // Ties go by path, so that the same play always drops the same pictures.
+    std::ranges::sort(decoded, {}, [](const Texture* texture) {
+        return std::pair(texture->getLastShownFrame(), std::string_view(texture->getFullPath()));
+    });
     for (Texture* texture : decoded) {
-        if (kept + texture->getDecodedPixelCount() > DecodedPixelBudget) {
-            texture->dropDecodedPixels();
+        if (held <= DecodedPixelBudget || (keptFrame > 0 && texture->getLastShownFrame() == keptFrame)) {
+            break;
         }
-        kept += texture->getDecodedPixelCount();
+        held -= texture->getDecodedPixelCount();
+        texture->dropDecodedPixels();
     }
 }
 

@@ -2,6 +2,7 @@
 #include "engine/core/WeakPtr.h"
 #include "engine/io/Files.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/PictureId.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/DrawNode.h"
@@ -32,11 +33,35 @@ protected:
     void draw(Renderer& renderer, const Affine&) override { paint(renderer); }
 };
 
+/// Notes, when it renders, how many decoded pixels a texture holds at that moment.
+class Witness : public Picture {
+public:
+    explicit Witness(const Texture& watched) : Picture(PictureId("witness").get(), {4, 4}), watched(watched) {}
+
+    Bitmap render(const PixelRect&, PixelSize size) override {
+        seen = watched.getDecodedPixelCount();
+        return Bitmap(size);
+    }
+
+    const Texture& watched;
+    std::int64_t seen = -1;
+};
+
 class PaintingTest : public EngineTest {
 protected:
     Sprite* addSprite(const std::string& path, Vec2 position) {
         const auto sprite = Sprite::create(path);
         sprite->setPosition(position);
+        scene->addChild(sprite);
+        return sprite.get();
+    }
+
+    /// A corner of a flat picture file, so that the file is decoded whole and kept so.
+    Sprite* addCornerOf(const std::string& path, PixelSize size, Color color) {
+        writePicture(path, size, color);
+        const auto sprite =
+            Sprite::createWithFrame(makeRef<SpriteFrame>(TextureCache::instance().get(path), PixelRect{0, 0, 64, 64}));
+        sprite->setPosition({200, 200});
         scene->addChild(sprite);
         return sprite.get();
     }
@@ -142,6 +167,22 @@ TEST_F(PaintingTest, PicturesStayRightWhileTheAtlasOverflowsAndIsRenewed) {
         ASSERT_THAT(colorAt(shot, 200, 200), looksLike(color));
         ASSERT_THAT(colorAt(shot, 600, 200), looksLike(Green));
     }
+    EXPECT_EQ(view.getDrawCallCount(), 1);
+}
+
+TEST_F(PaintingTest, ANewSceneGoesIntoTheAtlasAtOnceWhenTheOldOneFillsIt) {
+    // 32 of these fill the atlas, and 16 take less than half of it.
+    const auto show = [this](const std::string& name, int count) {
+        scene->removeAllChildren();
+        for (int i = 0; i < count; ++i) {
+            const std::string path = name + std::to_string(i) + ".png";
+            writePicture(path, {240, 240}, Color{static_cast<std::uint8_t>(10 * i), 0, 255});
+            addSprite(path, {300, 300});
+        }
+        return view.capture();
+    };
+    show("old", 18);
+    EXPECT_THAT(colorAt(show("new", 16), 300, 300), looksLike({150, 0, 255}));
     EXPECT_EQ(view.getDrawCallCount(), 1);
 }
 
@@ -259,16 +300,55 @@ TEST_F(PaintingTest, ASheetGivesItsSoundFramesAndReportsTheOthers) {
                 ElementsAre(HasSubstr("garbled"), HasSubstr("outside"), HasSubstr("bare.plist"), HasSubstr("outside")));
 }
 
-TEST_F(PaintingTest, PurgingDropsOnlyTheTexturesThatNothingShows) {
-    writeQuarters("shown.png");
-    writeQuarters("gone.png");
+// Two sheets of 2048 x 2048 do not fit the budget for decoded pixels, one of them and two of 1024 x 1024 just do.
+
+TEST_F(PaintingTest, ASheetThatIsNoLongerShownGivesWayBeforeTheNextIsDecoded) {
+    Sprite* old = addCornerOf("old.png", {2048, 2048}, Red);
+    view.capture();
+    const RefPtr<Texture> oldSheet(old->getTexture());
+    ASSERT_GT(oldSheet->getDecodedPixelCount(), 0);
+
+    old->removeFromParent();
+    addCornerOf("new.png", {2048, 2048}, Green);
+    const auto witness = makeRef<Witness>(*oldSheet);
+    scribble([&](Renderer& renderer) {
+        renderer.drawQuad(*witness, witness->getBounds(), Quad::fromRect({10, 10, 4, 4}, {}), Color::White);
+    });
+    EXPECT_THAT(colorAt(view.capture(), 200, 200), looksLike(Green));
+    EXPECT_EQ(witness->seen, 0);
+}
+
+TEST_F(PaintingTest, TheSheetOnScreenStaysDecodedWhileOnesShownLongerAgoGiveWay) {
+    const Texture* shown = addCornerOf("shown.png", {2048, 2048}, Red)->getTexture();
+    std::vector<RefPtr<Texture>> others;
+    for (const char* path : {"first.png", "second.png", "third.png"}) {
+        if (!others.empty()) {
+            scene->getChildren().back()->removeFromParent();
+        }
+        others.emplace_back(addCornerOf(path, {1024, 1024}, Green)->getTexture());
+        view.capture();
+    }
+    EXPECT_GT(shown->getDecodedPixelCount(), 0);
+    EXPECT_EQ(others.front()->getDecodedPixelCount(), 0);
+    EXPECT_GT(others.back()->getDecodedPixelCount(), 0);
+}
+
+TEST_F(PaintingTest, PurgingDropsOnlyTheTexturesThatNothingShowsAfterTheSceneChange) {
+    for (const char* path : {"shown.png", "gone.png", "next.png"}) {
+        writeQuarters(path);
+    }
     const Texture* shown = addSprite("shown.png", {})->getTexture();
     const WeakPtr<Texture> gone = Sprite::create("gone.png")->getTexture();
     ASSERT_TRUE(gone) << "the cache holds it";
+    const Texture* next = TextureCache::instance().get("next.png").get();
 
+    // As a screen leaves, and the next one enters.
     TextureCache::instance().removeUnusedTextures();
+    addSprite("next.png", {});
+    controller().runFrame();
     EXPECT_FALSE(gone);
     EXPECT_EQ(TextureCache::instance().get("shown.png"), shown);
+    EXPECT_EQ(TextureCache::instance().get("next.png"), next);
 }
 
 } // namespace

@@ -96,9 +96,10 @@ int FramePainter::paint(const DrawList& list, const PixelRect& viewport) {
     toPixels = Affine::compose(toVec2(viewport.x, viewport.bottom()), 0, scale) * Affine::translation(-world.origin);
 
     patches.beginFrame();
-    items.clear();
-    for (const DrawCommand& command : list.commands) {
-        items.push_back(prepare(command));
+    prepareAll(list);
+    // As a new scene opens, the old one's patches fill the atlas, and the new ones would each need a texture.
+    if (patches.renewAtlasIfCrowded()) {
+        prepareAll(list);
     }
     patches.renderRequested();
 
@@ -124,6 +125,13 @@ Bitmap FramePainter::readPixels(const PixelRect& area) const {
         surface && SDL_RenderReadPixels(device, &rect, SDL_PIXELFORMAT_RGB888, surface->pixels, surface->pitch) == 0;
     Bitmap pixels = Bitmap::adopt(surface);
     return read ? std::move(pixels) : Bitmap();
+}
+
+void FramePainter::prepareAll(const DrawList& list) {
+    items.clear();
+    for (const DrawCommand& command : list.commands) {
+        items.push_back(prepare(command));
+    }
 }
 
 FramePainter::Item FramePainter::prepare(const DrawCommand& command) {

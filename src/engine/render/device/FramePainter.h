@@ -29,6 +29,7 @@ private:
         const Patch* patch;
     };
 
+    void prepareAll(const DrawList& list);
     Item prepare(const DrawCommand& command);
     /// False if the item shows nothing.
     bool selectState(const Item& item);

@@ -25,6 +25,11 @@ bool serves(PixelSize stored, PixelSize wanted) {
            stored.height <= 2 * wanted.height;
 }
 
+/// The room that a patch of this size takes in the atlas.
+PixelSize extruded(PixelSize size) {
+    return {size.width + 2, size.height + 2};
+}
+
 /// Midway in what `serves` accepts: room to grow and to shrink.
 PixelSize withHeadroom(PixelSize size) {
     return {size.width * 7 / 5, size.height * 7 / 5};
@@ -103,6 +108,7 @@ const Patch& PatchCache::request(Picture& picture, const PixelRect& region, Patc
         jobs.push_back({&picture, region, edge, best});
     }
     best->lastUsedFrame = frame;
+    picture.markShown(frame);
     return *best;
 }
 
@@ -110,7 +116,8 @@ void PatchCache::renderRequested() {
     if (jobs.empty()) {
         return;
     }
-    evictIdlePatches();
+    // The new patches share the budget with the idle ones, so that a new scene does not come on top of the old.
+    evictIdlePatches(std::max<std::int64_t>(0, idlePixelBudget - newPixelsOutsideAtlas()));
     runJobs();
     for (Job& job : jobs) {
         upload(job);
@@ -131,6 +138,12 @@ void PatchCache::runJobs() {
     }
     std::ranges::sort(parallel, std::greater{},
                       [](auto group) { return group[0]->picture->getBounds().size().area(); });
+    std::vector<PixelRect> regions;
+    for (const auto& [picture, group] : jobsByPicture) {
+        regions.clear();
+        std::ranges::transform(group, std::back_inserter(regions), &Job::region);
+        picture->prepareRendering(regions);
+    }
 
     const auto runGroup = [](std::span<Job*> group) { std::ranges::for_each(group, &Job::run); };
     std::atomic<std::size_t> next = 0;
@@ -163,7 +176,7 @@ void PatchCache::upload(Job& job) {
     const PixelSize size = job.pixels.getSize();
     if (belongsInAtlas(size)) {
         // The extruded frame keeps smoothing from reaching the neighbours.
-        if (const auto room = packer.place({size.width + 2, size.height + 2})) {
+        if (const auto room = packer.place(extruded(size))) {
             if (!atlas) {
                 atlas = std::make_shared<DeviceTexture>(device, atlasSize, false);
             }
@@ -179,14 +192,48 @@ void PatchCache::upload(Job& job) {
     patch.place = job.pixels.getBounds();
 }
 
+std::int64_t PatchCache::newPixelsOutsideAtlas() const {
+    std::int64_t pixels = 0;
+    for (const Job& job : jobs) {
+        if (!belongsInAtlas(job.patch->size)) {
+            pixels += job.patch->size.area();
+        }
+    }
+    return pixels;
+}
+
 bool PatchCache::belongsInAtlas(PixelSize size) const {
     return size.width <= atlasSize.width / 2 && size.height <= atlasSize.height / 4 &&
            size.area() <= atlasSize.area() / 32;
 }
 
+bool PatchCache::renewAtlasIfCrowded() {
+    ShelfPacker trial = packer;
+    std::int64_t added = 0;
+    bool fits = true;
+    for (const Job& job : jobs) {
+        if (const PixelSize size = job.patch->size; belongsInAtlas(size)) {
+            fits = trial.place(extruded(size)).has_value() && fits;
+            added += extruded(size).area();
+        }
+    }
+    if (fits || !isAtlasMostlyIdle(added)) {
+        return false;
+    }
+    jobs.clear();
+    renewAtlas();
+    return true;
+}
+
 void PatchCache::renewAtlasIfMostlyIdle() {
     atlasOverflowed = false;
-    std::int64_t needed = 0;
+    if (isAtlasMostlyIdle(0)) {
+        renewAtlas();
+    }
+}
+
+bool PatchCache::isAtlasMostlyIdle(std::int64_t added) const {
+    std::int64_t needed = added;
     for (const auto& [key, sizes] : patches) {
         for (const Patch& patch : sizes) {
             if (patch.lastUsedFrame == frame && belongsInAtlas(patch.place.size())) {
@@ -194,14 +241,18 @@ void PatchCache::renewAtlasIfMostlyIdle() {
             }
         }
     }
-    // If the last frame alone would fill it again, starting afresh gains nothing.
-    if (needed <= atlasSize.area() / 2) {
-        removePatches([this](const Patch& patch) { return belongsInAtlas(patch.place.size()); });
-        packer = ShelfPacker(atlasSize);
-    }
+    // If this frame alone would fill it again, starting afresh gains nothing.
+    return needed <= atlasSize.area() / 2;
 }
 
-void PatchCache::evictIdlePatches() {
+void PatchCache::renewAtlas() {
+    // A patch that is still being made has no place yet, and goes too.
+    removePatches([this](const Patch& patch) { return belongsInAtlas(patch.place.size()); });
+    packer = ShelfPacker(atlasSize);
+    atlasOverflowed = false;
+}
+
+void PatchCache::evictIdlePatches(std::int64_t budget) {
     std::map<std::uint64_t, std::int64_t, std::greater<>> pixelsByLastUse;
     for (const auto& [key, sizes] : patches) {
         for (const Patch& patch : sizes) {
@@ -213,7 +264,7 @@ void PatchCache::evictIdlePatches() {
     std::int64_t kept = 0;
     for (const auto& group : pixelsByLastUse) {
         kept += group.second;
-        if (kept > idlePixelBudget) {
+        if (kept > budget) {
             removePatches([&](const Patch& patch) { return patch.lastUsedFrame <= group.first && !isInAtlas(patch); });
             return;
         }

@@ -25,6 +25,10 @@ public:
     void beginFrame();
     /// The patch stays until the next frame begins. A new one is filled by `renderRequested`.
     const Patch& request(Picture& picture, const PixelRect& region, PatchEdge edge, PixelSize onScreen);
+    /// When the new patches would not fit into the atlas beside the old ones, and this frame uses little of it, this
+    /// starts it afresh, which drops every patch that it would hold, and answers true: the frame must then ask for all
+    /// its patches again.
+    bool renewAtlasIfCrowded();
     void renderRequested();
 
 private:
@@ -43,7 +47,13 @@ private:
     bool belongsInAtlas(PixelSize size) const;
     bool isInAtlas(const Patch& patch) const { return atlas && patch.texture == atlas; }
     void renewAtlasIfMostlyIdle();
-    void evictIdlePatches();
+    /// Whether what this frame shows from the atlas, with so many pixels more, would fill at most half of it.
+    bool isAtlasMostlyIdle(std::int64_t added) const;
+    void renewAtlas();
+    /// At most, since trimming may make them smaller.
+    std::int64_t newPixelsOutsideAtlas() const;
+    /// Keeps only so many pixels' worth of the patches outside the atlas that this frame does not use.
+    void evictIdlePatches(std::int64_t budget);
     void removePatches(const std::function<bool(const Patch&)>& condition);
 
     SDL_Renderer* device;
@@ -57,7 +67,8 @@ private:
     ShelfPacker packer;
     bool atlasOverflowed = false;
     std::vector<Job> jobs;
-    std::uint64_t frame = 0;
+    /// One count for all caches, so that a picture can tell which frame showed it last.
+    static inline std::uint64_t frame = 0;
 };
 
 } // namespace engine
