@@ -85,7 +85,8 @@ void LevelConfiguration::readSettings(const Properties& settings) {
     slicePower = std::min(settings.getInt("slicePower"), MapFormat::LargestValue);
     joinPower = std::min(settings.getInt("joinPower"), MapFormat::LargestValue);
     balloonPower = std::min(settings.getInt("balloonPower"), MapFormat::LargestValue);
-    minimumSteps = std::min(settings.getInt("minimumSteps"), MapFormat::LargestValue);
+    // The stars are counted from multiples of it, which a senseless number would take beyond an int.
+    minimumSteps = std::clamp(settings.getInt("minimumSteps"), 0, MapFormat::LargestValue);
     onboarding = settings.getString("onboarding");
     powerUpPanelNotShown = settings.getBool("powerUpPanelNotShown");
     showText = !settings.getBool("disableText");

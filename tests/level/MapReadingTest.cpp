@@ -28,6 +28,7 @@ TEST_F(MapReadingTest, SettingsAndTheSizesThatFollowFromThem) {
                           .set("blockSize", "3,5")
                           .set("slicePower", "2")
                           .set("balloonPower", "-1")
+                          .set("minimumSteps", "-2000000000")
                           .set("disableText", "")
                           .set("hideLockScreen", "False")
                           .set("blockFactoryNotShown", "false")
@@ -42,6 +43,7 @@ TEST_F(MapReadingTest, SettingsAndTheSizesThatFollowFromThem) {
     EXPECT_FALSE(configuration().getBlockFactoryNotShown());
     EXPECT_EQ(powerUps().getSlicePower(), 2);
     EXPECT_EQ(powerUps().getBalloonPower(), -1);
+    EXPECT_EQ(configuration().getMinimumSteps(), 0) << "no level is solved in fewer than no steps";
     EXPECT_EQ(scene().getChildrenOfType<BlockFactory>().size(), 2);
     // One log lower than it was drawn.
     EXPECT_LT(first<Connector>().getStartPosition().distance({20 * 48, 7 * 48}), 0.01f);
