@@ -208,6 +208,10 @@ bool PatchCache::belongsInAtlas(PixelSize size) const {
 }
 
 bool PatchCache::renewAtlasIfCrowded() {
+    // Most frames make no new patch, and then there is nothing to try.
+    if (jobs.empty()) {
+        return false;
+    }
     ShelfPacker trial = packer;
     std::int64_t added = 0;
     bool fits = true;
